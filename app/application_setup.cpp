@@ -1,0 +1,32 @@
+#include "app/application_setup.h"
+
+#include "resources/resource_paths.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <cstdlib>
+
+void configure_application() {
+    // The main window's life, not the last visible window, decides when the program ends: a
+    // message box closed while every window is hidden must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // fontconfig maps the Windows face names to Latin fonts; point them at CJK faces.
+    QFont::insertSubstitutions(QStringLiteral("宋体"), {QStringLiteral("Noto Serif CJK SC"),
+                                                        QStringLiteral("Noto Sans CJK SC")});
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+
+    QIcon icon;
+    for (const char* path : {ICON_16, ICON_32, ICON_48, ICON_128})
+        icon.addFile(QString::fromLatin1(path));
+    QApplication::setWindowIcon(icon);
+}
+
+void use_offscreen_without_display() {
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") &&
+        !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+}

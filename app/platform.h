@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The four things a test replaces: the message box, ending the process, the connection query
+// and the notice host.
+enum class Icon { Information = 64, Warning = 48 };
+
+struct Seams {
+    std::function<void(const std::string& text, Icon icon, const std::string& title)> message_box;
+    std::function<void(int code)> end_process;
+    std::function<bool()> connected;
+    std::string notice_base; // "http://host", no trailing slash
+};
+
+Seams& seams();
+Seams real_seams();
+
+void message_box(std::string_view text, Icon icon, std::string_view title);

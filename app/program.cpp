@@ -1,0 +1,118 @@
+#include "app/program.h"
+
+#include "app/model_window.h"
+#include "app/platform.h"
+#include "app/window_catalogue.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <algorithm>
+
+namespace program {
+namespace {
+
+struct State {
+    std::vector<QPointer<ModelWindow>> windows;
+    std::vector<void (*)()> cleanups;
+    bool ended = false;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+void forget_destroyed() {
+    auto& windows = state().windows;
+    windows.erase(std::remove_if(windows.begin(), windows.end(),
+                                 [](const QPointer<ModelWindow>& w) { return w.isNull(); }),
+                  windows.end());
+}
+
+void destroy_windows() {
+    for (auto& window : state().windows)
+        if (window) {
+            window->hide();
+            // Destroyed later: the handler that ends the program may belong to one of them.
+            window->deleteLater();
+        }
+}
+
+} // namespace
+
+ModelWindow* load_window(std::string_view name) {
+    const WindowDef* def = find_window_def(name);
+    if (!def)
+        return nullptr;
+    auto* window = new ModelWindow(*def);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    state().windows.emplace_back(window);
+    window->centre_on_screen();
+    if (def->created)
+        def->created(*window);
+    if (!window->isVisible() && !state().ended)
+        window->show();
+    return window;
+}
+
+ModelWindow* find_window(std::string_view name) {
+    forget_destroyed();
+    for (auto& window : state().windows)
+        if (window && window->name() == name)
+            return window;
+    return nullptr;
+}
+
+ModelWindow* main_window() {
+    return find_window(MAIN_WINDOW_NAME);
+}
+
+std::vector<ModelWindow*> live_windows() {
+    forget_destroyed();
+    std::vector<ModelWindow*> result;
+    for (auto& window : state().windows)
+        result.push_back(window);
+    return result;
+}
+
+void register_cleanup(void (*cleanup)()) {
+    state().cleanups.push_back(cleanup);
+}
+
+void run_cleanups() {
+    auto cleanups = std::move(state().cleanups);
+    state().cleanups.clear();
+    for (auto cleanup : cleanups)
+        cleanup();
+}
+
+void end_program(int code) {
+    if (state().ended)
+        return;
+    state().ended = true;
+    run_cleanups();
+    destroy_windows();
+    seams().end_process(code);
+}
+
+bool ended() {
+    return state().ended;
+}
+
+void process_pending_events() {
+    QCoreApplication::processEvents();
+}
+
+void show_main_window() {
+    if (ModelWindow* main = main_window())
+        main->show();
+}
+
+void reset() {
+    run_cleanups();
+    for (auto& window : state().windows)
+        delete window.data();
+    state() = State{};
+}
+
+} // namespace program

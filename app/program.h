@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+class ModelWindow;
+struct WindowDef;
+
+// The running program: its windows, its clean-up and its end.
+namespace program {
+
+// Creates a fresh window from its definition, runs its created handler, shows it centred and
+// returns it; nullptr for a name the program has no window for.
+ModelWindow* load_window(std::string_view name);
+ModelWindow* find_window(std::string_view name); // a live window of that name, or nullptr
+ModelWindow* main_window();
+std::vector<ModelWindow*> live_windows();
+
+void register_cleanup(void (*cleanup)());
+void run_cleanups(); // each registered clean-up runs once
+
+// Runs the clean-up, destroys every window and ends the process with the code.
+void end_program(int code);
+bool ended();
+
+void process_pending_events();
+void show_main_window();
+
+// Forgets every window and clean-up: a fresh program for the next test.
+void reset();
+
+} // namespace program

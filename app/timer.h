@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+// A timer whose interval 0 means stopped (a QTimer with interval 0 fires on every idle pass).
+class ModelTimer : public QObject {
+    Q_OBJECT
+  public:
+    explicit ModelTimer(QObject* parent);
+    void set_interval(int milliseconds);
+    bool running() const { return timer_.isActive(); }
+    int interval() const { return interval_; }
+
+  signals:
+    void ticked();
+
+  private:
+    QTimer timer_;
+    int interval_ = 0;
+};

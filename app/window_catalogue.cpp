@@ -1,0 +1,24 @@
+#include "app/window_catalogue.h"
+
+#include "app/main_window.h"
+#include "app/window_def.h"
+
+#include <array>
+
+namespace {
+
+using DefinitionGetter = const WindowDef& (*)();
+
+// One row per window the program can load.
+constexpr std::array catalogue{
+    DefinitionGetter{main_window_def},
+};
+
+} // namespace
+
+const WindowDef* find_window_def(std::string_view name) {
+    for (DefinitionGetter get : catalogue)
+        if (get().name == name)
+            return &get();
+    return nullptr;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// Static window definitions: every window is a table of controls plus its event bindings.
+
+class ModelWindow;
+using Handler = std::function<void(ModelWindow&)>;
+
+enum class Kind {
+    Button,
+    Edit,
+    Combo,
+    Label,
+    TransparentLabel,
+    LineShape,
+    PictureButton,
+    Timer,
+    Html
+};
+
+enum class Input { None, ReadOnly, DecimalText, FloatNumber };
+
+enum class Align { Left, Centre, Right };
+
+struct Rgb {
+    int r, g, b;
+};
+
+inline constexpr Rgb BLUE{0, 0, 255};
+inline constexpr Rgb BLACK{0, 0, 0};
+
+struct FontSpec {
+    const char* face = nullptr; // nullptr: the window's default font
+    int pixel_height = 0;
+};
+
+inline constexpr FontSpec SONG_12{"宋体", 12};
+inline constexpr FontSpec SONG_35{"宋体", 35};
+
+struct PictureSet {
+    const char* normal = nullptr;
+    const char* hot = nullptr;
+    const char* pressed = nullptr;
+};
+
+// Settings of a control beyond its geometry; rows use designated initialisers in this order.
+struct Settings {
+    Input input = Input::None;
+    Align align = Align::Centre;
+    Rgb text_colour = BLUE;
+    FontSpec font = {};
+    bool default_button = false;
+    bool multi_line = false;
+    std::optional<bool> tab_stop = {}; // unset: the kind's default
+    std::vector<const char*> items = {};
+    int chosen = -1;  // combo item chosen when the window opens
+    int interval = 0; // timer, milliseconds; 0 is stopped
+    PictureSet pictures = {};
+    bool disabled = false;
+    bool hidden = false;
+    bool vertical_gradient = false; // label drawn as white-grey-white divider
+    bool word_wrap = false;
+};
+
+inline constexpr int NO_TAB_ORDER = -1;
+
+struct ControlDef {
+    const char* name;
+    Kind kind;
+    const char* text;
+    int left, top, width, height;
+    int tab_order;
+    Settings settings = {};
+};
+
+struct Binding {
+    const char* control;
+    Handler handler;
+};
+
+struct WindowDef {
+    const char* name;
+    const char* title;
+    int width, height; // outer size, frame and title bar included
+    bool framed;
+    std::vector<ControlDef> controls;
+    Handler created = {};
+    Handler closing = {};
+    std::vector<Binding> clicks = {};
+    std::vector<Binding> ticks = {};
+};
+
+// Layouts are drawn for a 3-pixel frame and a 19-pixel title bar.
+inline constexpr int FRAME_EXTRA_WIDTH = 6;
+inline constexpr int FRAME_EXTRA_HEIGHT = 25;
