@@ -27,7 +27,7 @@ std::string number_to_text(float value);
 std::int32_t trunc_int(double x);
 // Toward minus infinity; non-finite gives 0, out-of-range values wrap as trunc_int does.
 std::int32_t floor_int(double x);
-// Decimal rounding of the exact binary value of x.
+// Decimal rounding of the exact binary value of x; a negative count of places counts as 0.
 double round_places(double x, std::int32_t places);
 bool near_zero(double x);
 std::string concat_texts(std::initializer_list<std::string_view> texts);
