@@ -193,6 +193,11 @@ bool near_zero(double x) {
     return std::fabs(x) <= TOLERANCE;
 }
 
+double degrees_to_radians(double degrees) {
+    const double product = degrees * DEG_TO_RAD_PI;
+    return product / DEGREES_PER_HALF_TURN;
+}
+
 std::string concat_texts(std::initializer_list<std::string_view> texts) {
     std::size_t length = 0;
     for (std::string_view text : texts) {

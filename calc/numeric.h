@@ -30,4 +30,6 @@ std::int32_t floor_int(double x);
 // Decimal rounding of the exact binary value of x; a negative count of places counts as 0.
 double round_places(double x, std::int32_t places);
 bool near_zero(double x);
+// (degrees * 3.1415926535) / 180, the product rounded to a double before the division.
+double degrees_to_radians(double degrees);
 std::string concat_texts(std::initializer_list<std::string_view> texts);

@@ -1,0 +1,7 @@
+#include "calc/power.h"
+
+#include <cmath>
+
+double calc_power(double base, double exponent) {
+    return std::pow(base, exponent);
+}

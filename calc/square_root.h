@@ -1,0 +1,4 @@
+#pragma once
+
+// Unrounded; a negative x gives NaN.
+double calc_square_root(double x);

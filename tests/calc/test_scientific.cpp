@@ -1,0 +1,104 @@
+#include "calc/circle.h"
+#include "calc/logarithm.h"
+#include "calc/numeric.h"
+#include "calc/square_root.h"
+#include "calc/trigonometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct FunctionCase {
+    const char* name;
+    double (*function)(double);
+    const char* input;
+    const char* expected;
+};
+
+// Each row follows a window click: text in, number_to_text of the routine's value out.
+TEST(ScientificRoutines, FieldTextGivesResultText) {
+    const FunctionCase cases[] = {
+        {"square root", calc_square_root, "", "0"},
+        {"square root", calc_square_root, "16", "4"},
+        {"square root", calc_square_root, "2", "1.4142135623730951"},
+        {"square root", calc_square_root, "0.25", "0.5"},
+        {"square root", calc_square_root, "-1", "非数字"},
+        {"square root", calc_square_root, "1e999", "无穷大"},
+        {"sine", calc_sine, "", "0"},
+        {"sine", calc_sine, "30", "0.5"},
+        {"sine", calc_sine, "90", "1"},
+        {"sine", calc_sine, "180", "0"},
+        {"sine", calc_sine, "-30", "-0.5"},
+        {"sine", calc_sine, "270", "-1"},
+        {"sine", calc_sine, "45", "0.707"},
+        {"cosine", calc_cosine, "", "1"},
+        {"cosine", calc_cosine, "60", "0.5"},
+        {"cosine", calc_cosine, "90", "0"},
+        {"cosine", calc_cosine, "180", "-1"},
+        {"cosine", calc_cosine, "270", "0"},
+        {"tangent", calc_tangent, "", "0"},
+        {"tangent", calc_tangent, "45", "1"},
+        {"tangent", calc_tangent, "-45", "-1"},
+        {"tangent", calc_tangent, "60", "1.732"},
+        {"cotangent", calc_cotangent, "45", "1"},
+        {"cotangent", calc_cotangent, "90", "0"},
+        {"cotangent", calc_cotangent, "", "无穷大"},
+        {"cotangent", calc_cotangent, "-0", "-无穷大"},
+        {"cotangent", calc_cotangent, "30", "1.732"},
+        {"logarithm", calc_logarithm, "10", "2.303"},
+        {"logarithm", calc_logarithm, "1", "0"},
+        {"logarithm", calc_logarithm, "100", "4.605"},
+        {"logarithm", calc_logarithm, "", "-无穷大"},
+        {"logarithm", calc_logarithm, "-1", "非数字"},
+        {"antilogarithm", calc_antilogarithm, "", "1"},
+        {"antilogarithm", calc_antilogarithm, "1", "2.718"},
+        {"antilogarithm", calc_antilogarithm, "2", "7.389"},
+        {"antilogarithm", calc_antilogarithm, "-1", "0.368"},
+        {"antilogarithm", calc_antilogarithm, "1000", "无穷大"},
+        {"antilogarithm", calc_antilogarithm, "-1000", "0"},
+        {"circle area", calc_circle_area, "", "0"},
+        {"circle area", calc_circle_area, "1", "3.14"},
+        {"circle area", calc_circle_area, "10", "314"},
+        {"circle area", calc_circle_area, "0.5", "0.785"},
+        {"circle area", calc_circle_area, "-2", "12.56"},
+        {"circumference", calc_circumference, "", "0"},
+        {"circumference", calc_circumference, "1", "6.28"},
+        {"circumference", calc_circumference, "10", "62.8"},
+        {"circumference", calc_circumference, "0.5", "3.14"},
+        {"circumference", calc_circumference, "-2", "-12.56"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(number_to_text(c.function(text_to_number(c.input))), c.expected)
+            << c.name << " of \"" << c.input << '"';
+    }
+}
+
+// With pi taken as 3.1415926535 the tangent never reaches its poles exactly.
+TEST(ScientificRoutines, TangentPolesAreLargeFiniteNumbers) {
+    const double tangent_90 = calc_tangent(90.0);
+    EXPECT_TRUE(std::isfinite(tangent_90));
+    EXPECT_NEAR(tangent_90, 2.227e10, 0.001e10);
+
+    const double cotangent_180 = calc_cotangent(180.0);
+    EXPECT_TRUE(std::isfinite(cotangent_180));
+    EXPECT_NEAR(cotangent_180, -1.114e10, 0.001e10);
+}
+
+TEST(ScientificRoutines, AnglesUseTheShortPiBeforeRounding) {
+    EXPECT_NEAR(std::cos(degrees_to_radians(90.0)), 4.49e-11, 0.01e-11);
+    EXPECT_NEAR(std::sin(degrees_to_radians(180.0)), 8.98e-11, 0.01e-11);
+    EXPECT_NEAR(std::sin(degrees_to_radians(30.0)), 0.499999999987, 1e-12);
+    EXPECT_NEAR(std::cos(degrees_to_radians(270.0)), -1.35e-10, 0.01e-10);
+}
+
+// Only the function's value is rounded, never the input.
+TEST(ScientificRoutines, InputIsNotRounded) {
+    EXPECT_EQ(calc_circle_area(1.0006), 3.144);
+    EXPECT_EQ(calc_circumference(0.0004), 0.003);
+    EXPECT_EQ(calc_sine(0.0286), 0.0);
+    EXPECT_EQ(calc_sine(0.0287), 0.001);
+}
+
+} // namespace
