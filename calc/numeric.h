@@ -13,8 +13,9 @@ inline constexpr double DEGREES_PER_HALF_TURN = 180.0;
 inline constexpr double CIRCLE_AREA_FACTOR = 3.14;
 inline constexpr double CIRCUMFERENCE_FACTOR = 6.28;
 
-// Longest leading decimal number after leading blanks; full-width digits, point and signs count
-// as their ASCII forms; no number gives 0; overflow gives +-infinity.
+// Longest leading decimal number after leading blanks (ASCII or ideographic), the rest ignored;
+// full-width digits, point and signs count as their ASCII forms; no number gives 0; overflow
+// gives +-infinity, underflow the nearest tiny value or 0.
 double text_to_number(std::string_view text);
 
 std::string number_to_text(std::int32_t value);
