@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/window_def.h"
+#include "windows/square_root_window.h"
 
 #include <array>
 
@@ -12,6 +13,7 @@ using DefinitionGetter = const WindowDef& (*)();
 // One row per window the program can load.
 constexpr std::array catalogue{
     DefinitionGetter{main_window_def},
+    DefinitionGetter{square_root_window_def},
 };
 
 } // namespace

@@ -1,0 +1,5 @@
+#pragma once
+
+struct WindowDef;
+
+const WindowDef& square_root_window_def();
