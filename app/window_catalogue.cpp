@@ -24,3 +24,10 @@ const WindowDef* find_window_def(std::string_view name) {
             return &get();
     return nullptr;
 }
+
+std::vector<std::string_view> window_names() {
+    std::vector<std::string_view> names;
+    for (DefinitionGetter get : catalogue)
+        names.push_back(get().name);
+    return names;
+}
