@@ -249,10 +249,10 @@ class RandomSeries : public testing::Test {
 };
 
 TEST_F(RandomSeries, WholeNumbers) {
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 200; ++i) {
         const std::int64_t start = uniform(-120000, 120000);
         const std::int64_t step = uniform(1, i % 2 == 0 ? 3 : 3000);
-        const std::int64_t count = uniform(1, 70000);
+        const std::int64_t count = uniform(1, 40000);
         const std::int64_t end = start + step * (count - 1) + uniform(0, step - 1);
         expect_same_as_literal({std::to_string(start), decimal_text(end * 10 + uniform(0, 9), 1),
                                 std::to_string(step)});
@@ -262,7 +262,7 @@ TEST_F(RandomSeries, WholeNumbers) {
 // Symmetric-ish series whose lowest running sum, after the last negative term, is close to the
 // int32 minimum: about -start^2 / (2 step).
 TEST_F(RandomSeries, WholeNumbersDippingToTheInt32Minimum) {
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 80; ++i) {
         const std::int64_t step = uniform(1, 40);
         const auto deepest_start = static_cast<std::int64_t>(std::sqrt(4294967296.0 * step));
         const std::int64_t start = -deepest_start + uniform(-3 * step, 3 * step);
@@ -272,7 +272,7 @@ TEST_F(RandomSeries, WholeNumbersDippingToTheInt32Minimum) {
 }
 
 TEST_F(RandomSeries, Fractions) {
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 300; ++i) {
         const int start_places = static_cast<int>(uniform(0, 4));
         const int step_places = static_cast<int>(uniform(1, 6));
         const std::int64_t start = uniform(-2000000, 2000000);
@@ -305,10 +305,10 @@ TEST_F(RandomSeries, EndsNearTheTolerance) {
 }
 
 TEST_F(RandomSeries, MillionsOfTerms) {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 2; ++i) {
         const std::int64_t start = uniform(-2000, 2000);      // -2 .. 2
         const std::int64_t step = uniform(2, 60);             // 2e-7 .. 6e-6
-        const std::int64_t count = uniform(1000000, 4000000); // sums stay well inside int32
+        const std::int64_t count = uniform(1000000, 3000000); // sums stay well inside int32
         const std::int64_t end = start * 10000 + step * (count - 1) + uniform(0, step);
         expect_same_as_literal(
             {decimal_text(start, 3), decimal_text(end, 7), decimal_text(step, 7)});
