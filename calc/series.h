@@ -31,10 +31,11 @@ inline constexpr std::int32_t SERIES_PROGRESS_INTERVAL = 1 << 16;
 
 // The result is exactly that of adding term by term in double, truncating each running sum:
 // acc = trunc((acc + start) + step * (k - 1)) for k = 1 .. count, where
-// count = trunc((end - start) / step + 1). A count of 2^31 or more (or NaN, as for a zero step)
-// and a running sum that does not truncate to an int32 are refused as out of range; a count
-// below 1 gives 0. Whole-number starts and steps are answered in constant time, so are sums
-// certain to overflow; other inputs may run up to count terms (see series_term_run_length).
+// count = trunc((end - start) / step + 1). A (end - start) / step + 1 that is NaN or 2^31 or
+// more (a zero step makes it infinite) and a running sum that is NaN or does not truncate to an
+// int32 are refused as out of range; below 1 there are no terms and the sum is 0. Whole-number
+// starts and steps are answered in constant time, so are sums certain to overflow; other inputs may
+// run up to count terms (see series_term_run_length).
 SeriesResult calc_series_sum(double start, double end, double step,
                              const SeriesProgress& progress = {});
 
