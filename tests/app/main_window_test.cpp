@@ -68,6 +68,20 @@ class MainWindowTest : public QObject {
         QVERIFY(still_running);
     }
 
+    void a_press_anywhere_drags_the_borderless_window() {
+        start_up();
+        ModelWindow* main = program::main_window();
+        const QPoint before = main->pos();
+        const QPoint press(150, 40);
+        QTest::mousePress(main, Qt::LeftButton, {}, press);
+        QMouseEvent move(QEvent::MouseMove, QPointF(press + QPoint(30, 20)),
+                         QPointF(main->mapToGlobal(press + QPoint(30, 20))), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(main, &move);
+        QTest::mouseRelease(main, Qt::LeftButton, {}, press + QPoint(30, 20));
+        QCOMPARE(main->pos(), before + QPoint(30, 20));
+    }
+
     void navigation_to_an_unknown_window_keeps_the_main_window() {
         start_up();
         QTest::qWait(10);
