@@ -1,5 +1,6 @@
 #include "app/control_factory.h"
 
+#include "app/fitted_label.h"
 #include "app/gradient_divider.h"
 #include "app/html_view.h"
 #include "app/model_button.h"
@@ -87,7 +88,7 @@ QWidget* create_transparent_label(const ControlDef& row, QWidget* parent) {
 QWidget* create_label(const ControlDef& row, QWidget* parent) {
     if (row.settings.vertical_gradient)
         return new GradientDivider(parent);
-    auto* label = new QLabel(qs(row.text), parent);
+    auto* label = new FittedLabel(qs(row.text), parent);
     label->setAlignment(alignment(row.settings.align));
     return label;
 }
