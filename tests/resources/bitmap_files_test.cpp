@@ -1,0 +1,50 @@
+#include "resource_files.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BitmapFile {
+    const char* name;
+    int width;
+    int height;
+    qsizetype file_size;
+};
+
+constexpr BitmapFile BITMAPS[] = {
+    {"skin.bmp", 292, 268, 234822},      {"min_normal.bmp", 28, 15, 1314},
+    {"min_hot.bmp", 28, 15, 1314},       {"min_pressed.bmp", 28, 15, 1314},
+    {"close_normal.bmp", 28, 15, 1314},  {"close_hot.bmp", 28, 15, 1314},
+    {"close_pressed.bmp", 28, 15, 1314},
+};
+
+constexpr qsizetype HEADERS_SIZE = 14 + 40;
+
+TEST(BitmapFiles, HeadersDescribeUncompressedBottomUp24BitRows) {
+    for (const BitmapFile& bitmap : BITMAPS) {
+        SCOPED_TRACE(bitmap.name);
+        const QByteArray bytes = committed_file(bitmap.name);
+        ASSERT_EQ(bytes.size(), bitmap.file_size);
+        const qsizetype row_size = (bitmap.width * 3 + 3) / 4 * 4;
+        EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+        EXPECT_EQ(u32_at(bytes, 2), bitmap.file_size);
+        EXPECT_EQ(u32_at(bytes, 10), HEADERS_SIZE) << "pixels follow the two headers";
+        EXPECT_EQ(u32_at(bytes, 14), 40u) << "BITMAPINFOHEADER";
+        EXPECT_EQ(i32_at(bytes, 18), bitmap.width);
+        EXPECT_EQ(i32_at(bytes, 22), bitmap.height) << "positive height: rows bottom-up";
+        EXPECT_EQ(u16_at(bytes, 26), 1u) << "planes";
+        EXPECT_EQ(u16_at(bytes, 28), 24u) << "bits per pixel";
+        EXPECT_EQ(u32_at(bytes, 30), 0u) << "BI_RGB, uncompressed";
+        EXPECT_EQ(u32_at(bytes, 34), row_size * bitmap.height);
+        EXPECT_EQ(u32_at(bytes, 46), 0u) << "no colour table";
+        EXPECT_EQ(bytes.size() - HEADERS_SIZE, row_size * bitmap.height);
+    }
+}
+
+TEST(BitmapFiles, SkinRowsAre876BytesWithoutPadding) {
+    const QByteArray skin = committed_file("skin.bmp");
+    EXPECT_EQ(skin.size() - HEADERS_SIZE, 234768);
+    EXPECT_EQ((skin.size() - HEADERS_SIZE) / 268, 876);
+}
+
+} // namespace
