@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/window_def.h"
 #include "windows/ordinary_arithmetic_window.h"
+#include "windows/scores_window.h"
 #include "windows/square_root_window.h"
 
 #include <array>
@@ -14,6 +15,7 @@ using DefinitionGetter = const WindowDef& (*)();
 // One row per window the program can load.
 constexpr std::array catalogue{
     DefinitionGetter{main_window_def},
+    DefinitionGetter{scores_window_def},
     DefinitionGetter{square_root_window_def},
     DefinitionGetter{ordinary_arithmetic_window_def},
 };

@@ -1,0 +1,101 @@
+#include "windows/scores_window.h"
+
+#include "app/calculator_window.h"
+#include "app/model_window.h"
+#include "app/platform.h"
+#include "app/window_def.h"
+#include "calc/numeric.h"
+#include "calc/scores.h"
+#include "windows/score_list.h"
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace {
+
+constexpr const char* MARK_SEPARATOR = "　";
+
+void on_created(ModelWindow& w) {
+    w.set_focus("去掉");
+}
+
+void on_add(ModelWindow& w) {
+    if (清空标志 == 1) {
+        w.set_text("得分情况", "");
+        清空标志 = 0;
+    }
+    const std::string typed = w.text("输入");
+    w.append_text("得分情况", concat_texts({typed, MARK_SEPARATOR}));
+    得分表->push_back(nearest_single(text_to_number(typed)));
+    w.set_text("输入", "");
+    w.set_focus("输入");
+}
+
+std::string marks_line(const std::vector<float>& marks) {
+    std::string line;
+    for (float mark : marks)
+        line += concat_texts({number_to_text(mark), MARK_SEPARATOR});
+    return line;
+}
+
+std::string report(const TrimmedScores& result, const std::string& drop_text) {
+    const auto count = static_cast<std::int32_t>(result.sorted.size());
+    return concat_texts({"\r\n您刚才输入的", number_to_text(count), "个分数排序后为：\r\n",
+                         marks_line(result.sorted), "\r\n去掉", drop_text,
+                         "个最高分和最低分后的分数为：\r\n", marks_line(result.kept),
+                         "\r\n该同志所得分数之和为：", number_to_text(result.sum),
+                         "\r\n该同志所得分数人均为：", number_to_text(result.average),
+                         "\r\n此信息将在添加下位同志分数时清空"});
+}
+
+const char* refusal_text(ScoreRefusal refusal) {
+    switch (refusal) {
+    case ScoreRefusal::NegativeDrop:
+        return "去掉的分数个数不能为负数！";
+    case ScoreRefusal::TooManyDropped:
+        break;
+    }
+    return "去掉的总分数大于或等总输入的总分数！";
+}
+
+void on_compute(ModelWindow& w) {
+    const std::string drop_text = w.text("去掉");
+    const auto outcome = calc_trimmed_scores(*得分表, text_to_number(drop_text));
+    if (const auto* refusal = std::get_if<ScoreRefusal>(&outcome)) {
+        message_box(refusal_text(*refusal), Icon::Information, "错误");
+        return;
+    }
+    w.append_text("得分情况", report(std::get<TrimmedScores>(outcome), drop_text));
+    得分表->clear();
+    清空标志 = 1;
+    w.set_focus("比赛得分");
+}
+
+// clang-format off
+const WindowDef definition{
+    .name = "窗口_比赛得分", .title = "Zembri计算 - 比赛得分", .width = 234, .height = 236, .framed = true,
+    .controls = {
+        // name           kind                    text                      left top w    h    tab
+        {"透明标签1",     Kind::TransparentLabel, "去掉几个最高分和最低分", 7,   4,  78,  24,  NO_TAB_ORDER, {.align = Align::Left, .word_wrap = true}},
+        {"去掉",          Kind::Edit,             "",                       89,  6,  129, 20,  NO_TAB_ORDER, {.input = Input::DecimalText}},
+        {"透明标签2",     Kind::TransparentLabel, "依次输入分数",           8,   42, 100, 12,  NO_TAB_ORDER, {.align = Align::Left}},
+        {"输入",          Kind::Edit,             "",                       89,  38, 81,  20,  NO_TAB_ORDER, {.input = Input::DecimalText}},
+        {"比赛得分",      Kind::Button,           "添 加",                  172, 36, 50,  24,  NO_TAB_ORDER, {.font = SONG_12, .default_button = true}},
+        {"确认并且计算",  Kind::Button,           "确认并计算(&A)",         5,   65, 217, 25,  NO_TAB_ORDER, {.font = SONG_12}},
+        {"得分情况",      Kind::Edit,             "",                       5,   96, 217, 111, NO_TAB_ORDER, {.input = Input::ReadOnly, .align = Align::Left, .multi_line = true, .tab_stop = false}},
+    },
+    .created = on_created,
+    .closing = close_to_main,
+    .clicks = {
+        {"比赛得分",     on_add},
+        {"确认并且计算", on_compute},
+    },
+};
+// clang-format on
+
+} // namespace
+
+const WindowDef& scores_window_def() {
+    return definition;
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+struct WindowDef;
+
+const WindowDef& scores_window_def();
