@@ -2,9 +2,13 @@
 
 #include "app/main_window.h"
 #include "app/window_def.h"
+#include "windows/circle_window.h"
+#include "windows/logarithm_window.h"
 #include "windows/ordinary_arithmetic_window.h"
 #include "windows/scores_window.h"
+#include "windows/sine_cosine_window.h"
 #include "windows/square_root_window.h"
+#include "windows/tangent_cotangent_window.h"
 
 #include <array>
 
@@ -13,12 +17,18 @@ namespace {
 using DefinitionGetter = const WindowDef& (*)();
 
 // One row per window the program can load.
+// clang-format off
 constexpr std::array catalogue{
     DefinitionGetter{main_window_def},
     DefinitionGetter{scores_window_def},
     DefinitionGetter{square_root_window_def},
     DefinitionGetter{ordinary_arithmetic_window_def},
+    DefinitionGetter{sine_cosine_window_def},
+    DefinitionGetter{tangent_cotangent_window_def},
+    DefinitionGetter{logarithm_window_def},
+    DefinitionGetter{circle_window_def},
 };
+// clang-format on
 
 } // namespace
 

@@ -1,0 +1,16 @@
+#include "windows/tangent_cotangent_window.h"
+
+#include "calc/trigonometry.h"
+#include "windows/two_row_window.h"
+
+const WindowDef& tangent_cotangent_window_def() {
+    // clang-format off
+    static const WindowDef definition = two_row_window_def({
+        .name = "窗口_正余切", .title = "Zembri计算 - 正/余切",
+        //          button  caption   input    input caption  result     function
+        .first  = {"正切", "求正切", "度数2", "度数",        "结果为2", calc_tangent},
+        .second = {"余切", "求余切", "度数3", "度数",        "结果为3", calc_cotangent},
+    });
+    // clang-format on
+    return definition;
+}

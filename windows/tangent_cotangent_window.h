@@ -1,0 +1,5 @@
+#pragma once
+
+struct WindowDef;
+
+const WindowDef& tangent_cotangent_window_def();

@@ -1,0 +1,33 @@
+#include "windows/two_row_window.h"
+
+#include "app/calculator_window.h"
+#include "windows/one_number_function.h"
+
+WindowDef two_row_window_def(const TwoRowWindow& window) {
+    const FunctionRow& a = window.first;
+    const FunctionRow& b = window.second;
+    // clang-format off
+    return {
+        .name = window.name, .title = window.title, .width = 270, .height = 126, .framed = true,
+        .controls = {
+            // name      kind                    text             left top w   h   tab
+            {a.button,   Kind::Button,           a.caption,       9,   23, 76, 22, NO_TAB_ORDER, {.default_button = true}},
+            {a.input,    Kind::Edit,             "",              97,  23, 67, 21, NO_TAB_ORDER, {.input = Input::FloatNumber}},
+            {a.result,   Kind::Edit,             "",              178, 23, 77, 21, NO_TAB_ORDER, {.input = Input::ReadOnly}},
+            {"透明标签1", Kind::TransparentLabel, a.input_caption, 111, 8,  38, 12, NO_TAB_ORDER},
+            {"透明标签2", Kind::TransparentLabel, "结果为",        198, 8,  38, 12, NO_TAB_ORDER},
+            {b.button,   Kind::Button,           b.caption,       9,   70, 76, 22, NO_TAB_ORDER},
+            {b.input,    Kind::Edit,             "",              97,  70, 67, 21, NO_TAB_ORDER, {.input = Input::FloatNumber}},
+            {b.result,   Kind::Edit,             "",              178, 70, 77, 21, NO_TAB_ORDER, {.input = Input::ReadOnly}},
+            {"透明标签3", Kind::TransparentLabel, b.input_caption, 111, 55, 38, 12, NO_TAB_ORDER},
+            {"透明标签4", Kind::TransparentLabel, "结果为",        198, 55, 38, 12, NO_TAB_ORDER},
+        },
+        .created = [focus = a.input](ModelWindow& w) { w.set_focus(focus); },
+        .closing = close_to_main,
+        .clicks = {
+            {a.button, apply_to_field(a.input, a.function, a.result)},
+            {b.button, apply_to_field(b.input, b.function, b.result)},
+        },
+    };
+    // clang-format on
+}
