@@ -5,6 +5,7 @@
 #include "windows/circle_window.h"
 #include "windows/logarithm_window.h"
 #include "windows/ordinary_arithmetic_window.h"
+#include "windows/power_window.h"
 #include "windows/scores_window.h"
 #include "windows/sine_cosine_window.h"
 #include "windows/square_root_window.h"
@@ -27,6 +28,7 @@ constexpr std::array catalogue{
     DefinitionGetter{tangent_cotangent_window_def},
     DefinitionGetter{logarithm_window_def},
     DefinitionGetter{circle_window_def},
+    DefinitionGetter{power_window_def},
 };
 // clang-format on
 

@@ -1,0 +1,62 @@
+#include "windows/power_window.h"
+
+#include "app/calculator_window.h"
+#include "app/platform.h"
+#include "calc/numeric.h"
+#include "calc/power.h"
+
+namespace {
+
+constexpr const char* ERROR_TITLE = "错误";
+
+// A refused computation leaves every field as it was. The exponent is read only once the base
+// has been accepted.
+void compute(ModelWindow& w) {
+    const double base = text_to_number(w.text("数1"));
+    if (near_zero(base)) {
+        message_box("被乘方数不能为0！", Icon::Warning, ERROR_TITLE);
+        return;
+    }
+    const double exponent = text_to_number(w.text("数2"));
+    if (near_zero(exponent)) {
+        message_box("乘方次数不能为0！", Icon::Warning, ERROR_TITLE);
+        return;
+    }
+    w.set_text("数3", number_to_text(calc_power(base, exponent)));
+}
+
+void clear(ModelWindow& w) {
+    w.set_text("数1", "");
+    w.set_text("数2", "");
+    w.set_text("数3", "");
+    w.set_focus("数1");
+}
+
+// clang-format off
+const WindowDef definition{
+    .name = "窗口_乘方", .title = "Zembri计算 - 乘方", .width = 248, .height = 108, .framed = true,
+    .controls = {
+        // name        kind                    text        left top w    h   tab
+        {"透明标签1",  Kind::TransparentLabel, "被乘方数", 8,   5,  63,  18, NO_TAB_ORDER},
+        {"数1",        Kind::Edit,             "",         64,  4,  84,  20, NO_TAB_ORDER, {.input = Input::DecimalText}},
+        {"按钮1",      Kind::Button,           "清空(&D)", 153, 4,  84,  22, NO_TAB_ORDER},
+        {"透明标签2",  Kind::TransparentLabel, "乘方次数", 8,   32, 63,  18, NO_TAB_ORDER},
+        {"数2",        Kind::Edit,             "",         64,  31, 84,  20, NO_TAB_ORDER, {.input = Input::DecimalText}},
+        {"乘方",       Kind::Button,           "计算(&J)", 153, 31, 84,  22, NO_TAB_ORDER, {.font = SONG_12, .default_button = true}},
+        {"透明标签3",  Kind::TransparentLabel, "乘方结果", 8,   59, 63,  18, NO_TAB_ORDER},
+        {"数3",        Kind::Edit,             "",         64,  58, 174, 20, NO_TAB_ORDER, {.input = Input::ReadOnly}},
+    },
+    .created = [](ModelWindow& w) { w.set_focus("数1"); },
+    .closing = close_to_main,
+    .clicks = {
+        {"乘方",  compute},
+        {"按钮1", clear},
+    },
+};
+// clang-format on
+
+} // namespace
+
+const WindowDef& power_window_def() {
+    return definition;
+}

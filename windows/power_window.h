@@ -1,0 +1,5 @@
+#pragma once
+
+struct WindowDef;
+
+const WindowDef& power_window_def();
