@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/window_def.h"
 #include "windows/circle_window.h"
+#include "windows/fraction_window.h"
 #include "windows/logarithm_window.h"
 #include "windows/ordinary_arithmetic_window.h"
 #include "windows/power_window.h"
@@ -29,6 +30,7 @@ constexpr std::array catalogue{
     DefinitionGetter{logarithm_window_def},
     DefinitionGetter{circle_window_def},
     DefinitionGetter{power_window_def},
+    DefinitionGetter{fraction_window_def},
 };
 // clang-format on
 

@@ -1,0 +1,77 @@
+#include "windows/fraction_window.h"
+
+#include "app/calculator_window.h"
+#include "app/model_window.h"
+#include "app/platform.h"
+#include "calc/fraction.h"
+#include "calc/numeric.h"
+#include "calc/operators.h"
+#include "windows/operator_items.h"
+
+#include <optional>
+
+namespace {
+
+void on_calculate(ModelWindow& w) {
+    const std::optional<Operator> op = operator_from_text(w.text("符号"));
+    if (!op)
+        return;
+    const std::optional<FractionResult> result =
+        calc_fraction(*op, text_to_number(w.text("分1")), text_to_number(w.text("母1")),
+                      text_to_number(w.text("分2")), text_to_number(w.text("母2")));
+    if (!result) {
+        message_box("计算结果超出范围！", Icon::Warning, "错误");
+        return;
+    }
+    w.set_text("整数", number_to_text(result->integer_part));
+    w.set_text("母3", number_to_text(result->denominator));
+    w.set_text("分3", number_to_text(result->numerator));
+}
+
+void on_clear(ModelWindow& w) {
+    for (const char* field : {"分1", "分2", "分3", "母1", "母2", "母3", "整数"})
+        w.set_text(field, "");
+    w.set_focus("母1");
+}
+
+void on_created(ModelWindow& w) {
+    w.set_focus("母1");
+}
+
+const Settings INPUT{.input = Input::FloatNumber, .text_colour = BLACK};
+const Settings OUTPUT{.input = Input::ReadOnly, .text_colour = BLACK};
+
+// clang-format off
+const WindowDef definition{
+    .name = "窗口_分数四则运算", .title = "Zembri计算 - 分数四则运算", .width = 313, .height = 170, .framed = true,
+    .controls = {
+        // name        kind                    text        left top  w   h   tab
+        {"母1",        Kind::Edit,             "",         11,  114, 39, 26, 0,            INPUT},
+        {"分1",        Kind::Edit,             "",         10,  39,  39, 26, 1,            INPUT},
+        {"符号",       Kind::Combo,            "",         56,  78,  49, 20, 2,            {.items = OPERATOR_ITEMS, .chosen = 0}},
+        {"母2",        Kind::Edit,             "",         113, 114, 39, 26, 3,            INPUT},
+        {"分2",        Kind::Edit,             "",         112, 38,  39, 26, 4,            INPUT},
+        {"按钮_计算",  Kind::Button,           "计算(&O)", 217, 5,   83, 27, 5,            {.default_button = true}},
+        {"按钮1",      Kind::Button,           "清空(&Q)", 128, 6,   80, 24, 6},
+        {"整数",       Kind::Edit,             "",         209, 75,  39, 26, 7,            OUTPUT},
+        {"母3",        Kind::Edit,             "",         258, 115, 39, 26, 8,            OUTPUT},
+        {"分3",        Kind::Edit,             "",         258, 38,  39, 26, 9,            OUTPUT},
+        {"外形框1",    Kind::LineShape,        "",         10,  87,  39, 2,  NO_TAB_ORDER},
+        {"外形框2",    Kind::LineShape,        "",         112, 87,  39, 2,  NO_TAB_ORDER},
+        {"外形框3",    Kind::LineShape,        "",         258, 88,  39, 2,  NO_TAB_ORDER},
+        {"透明标签1",  Kind::TransparentLabel, "＝",       164, 71,  40, 34, NO_TAB_ORDER, {.align = Align::Left, .font = SONG_35}},
+    },
+    .created = on_created,
+    .closing = close_to_main,
+    .clicks = {
+        {"按钮_计算", on_calculate},
+        {"按钮1",     on_clear},
+    },
+};
+// clang-format on
+
+} // namespace
+
+const WindowDef& fraction_window_def() {
+    return definition;
+}
