@@ -8,6 +8,7 @@
 #include "windows/ordinary_arithmetic_window.h"
 #include "windows/power_window.h"
 #include "windows/scores_window.h"
+#include "windows/series_window.h"
 #include "windows/sine_cosine_window.h"
 #include "windows/square_root_window.h"
 #include "windows/tangent_cotangent_window.h"
@@ -31,6 +32,7 @@ constexpr std::array catalogue{
     DefinitionGetter{circle_window_def},
     DefinitionGetter{power_window_def},
     DefinitionGetter{fraction_window_def},
+    DefinitionGetter{series_window_def},
 };
 // clang-format on
 

@@ -1,0 +1,68 @@
+#include "windows/series_window.h"
+
+#include "app/calculator_window.h"
+#include "app/platform.h"
+#include "calc/numeric.h"
+#include "calc/series.h"
+
+namespace {
+
+void show_outcome(ModelWindow& w, const SeriesResult& result) {
+    switch (result.outcome) {
+    case SeriesOutcome::sum:
+        w.set_text("连加的结果", number_to_text(result.sum));
+        break;
+    case SeriesOutcome::end_not_above_start:
+        message_box(SERIES_END_NOT_ABOVE_START_TEXT, Icon::Warning, "错误");
+        break;
+    case SeriesOutcome::out_of_range:
+        message_box(SERIES_OUT_OF_RANGE_TEXT, Icon::Warning, "错误");
+        break;
+    case SeriesOutcome::cancelled:
+        break;
+    }
+}
+
+void on_sum(ModelWindow& w) {
+    const double start = text_to_number(w.text("起始数"));
+    const double end = text_to_number(w.text("结束数"));
+    const double step = text_to_number(w.text("每次增加数"));
+    show_outcome(w, calc_series_sum(start, end, step));
+}
+
+void on_clear(ModelWindow& w) {
+    for (const char* field : {"起始数", "结束数", "每次增加数", "连加的结果"})
+        w.set_text(field, "");
+    w.set_focus("起始数");
+}
+
+// clang-format off
+const WindowDef definition{
+    .name = "窗口_连加", .title = "Zembri计算 - 连加", .width = 233, .height = 119, .framed = true,
+    .controls = {
+        // name          kind                    text          left top w    h   tab
+        {"起始数",       Kind::Edit,             "",           65,  3,  110, 20, 0, {.input = Input::DecimalText}},
+        {"结束数",       Kind::Edit,             "",           65,  27, 110, 20, 1, {.input = Input::DecimalText}},
+        {"每次增加数",   Kind::Edit,             "",           65,  48, 110, 20, 2, {.input = Input::DecimalText}},
+        {"连加的结果",   Kind::Edit,             "",           65,  70, 155, 20, 3, {.input = Input::ReadOnly}},
+        {"按钮1",        Kind::Button,           "清空",       179, 3,  45,  30, 4},
+        {"连加",         Kind::Button,           "计算",       178, 38, 45,  30, 5, {.font = SONG_12, .default_button = true}},
+        {"透明标签1",    Kind::TransparentLabel, "起始数",     2,   4,  60,  18, NO_TAB_ORDER, {.align = Align::Right}},
+        {"透明标签2",    Kind::TransparentLabel, "结束数",     2,   28, 60,  18, NO_TAB_ORDER, {.align = Align::Right}},
+        {"透明标签3",    Kind::TransparentLabel, "每次增加数", 2,   49, 60,  18, NO_TAB_ORDER, {.align = Align::Right}},
+        {"透明标签4",    Kind::TransparentLabel, "连加的结果", 2,   72, 60,  18, NO_TAB_ORDER, {.align = Align::Right}},
+    },
+    .created = [](ModelWindow& w) { w.set_focus("起始数"); },
+    .closing = close_to_main,
+    .clicks = {
+        {"连加",  on_sum},
+        {"按钮1", on_clear},
+    },
+};
+// clang-format on
+
+} // namespace
+
+const WindowDef& series_window_def() {
+    return definition;
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+struct WindowDef;
+
+const WindowDef& series_window_def();
