@@ -7,6 +7,20 @@
 #include <QIcon>
 #include <cstdlib>
 
+namespace {
+
+QtMessageHandler previous_handler = nullptr;
+
+void drop_unsupported_feature_warnings(QtMsgType type, const QMessageLogContext& context,
+                                       const QString& text) {
+    if (text.contains(QStringLiteral("does not support setting window opacity")) ||
+        text.contains(QStringLiteral("does not support setting window masks")))
+        return;
+    previous_handler(type, context, text);
+}
+
+} // namespace
+
 void configure_application() {
     // The main window's life, not the last visible window, decides when the program ends: a
     // message box closed while every window is hidden must not end it.
@@ -29,4 +43,8 @@ void use_offscreen_without_display() {
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") &&
         !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
+}
+
+void drop_offscreen_warnings() {
+    previous_handler = qInstallMessageHandler(drop_unsupported_feature_warnings);
 }

@@ -82,6 +82,10 @@ QWidget* create_transparent_label(const ControlDef& row, QWidget* parent) {
     // window.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setAutoFillBackground(false);
+    // The default disabled grey vanishes on the light title strip.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(72, 84, 104));
+    label->setPalette(palette);
     return label;
 }
 

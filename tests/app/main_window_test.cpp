@@ -104,6 +104,7 @@ class MainWindowTest : public QObject {
 
 int main(int argc, char* argv[]) {
     use_offscreen_without_display();
+    drop_offscreen_warnings();
     QApplication application(argc, argv);
     configure_application();
     MainWindowTest test;

@@ -188,6 +188,7 @@ class ModelWindowTest : public QObject {
 
 int main(int argc, char* argv[]) {
     use_offscreen_without_display();
+    drop_offscreen_warnings();
     QApplication application(argc, argv);
     configure_application();
     ModelWindowTest test;

@@ -12,8 +12,6 @@
 
 namespace {
 
-QtMessageHandler previous_handler = nullptr;
-
 struct Options {
     std::vector<std::string> files;
     std::string filter;
@@ -39,19 +37,12 @@ Options parse_options(int argc, char* argv[]) {
     return options;
 }
 
-// Offscreen windows cannot be translucent; the model keeps the opacity all the same.
-void drop_opacity_warnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.contains(QStringLiteral("does not support setting window opacity")))
-        return;
-    previous_handler(type, context, text);
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    previous_handler = qInstallMessageHandler(drop_opacity_warnings);
+    drop_offscreen_warnings();
     QApplication application(argc, argv);
     configure_application();
 
