@@ -7,6 +7,7 @@
 #include "app/number_validator.h"
 #include "app/picture_button.h"
 #include "app/qt_text.h"
+#include "app/wrapped_caption.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -75,7 +76,7 @@ QWidget* create_combo(const ControlDef& row, QWidget* parent) {
 }
 
 QWidget* create_transparent_label(const ControlDef& row, QWidget* parent) {
-    auto* label = new QLabel(qs(row.text), parent);
+    auto* label = new WrappedCaption(qs(row.text), parent);
     label->setAlignment(alignment(row.settings.align));
     label->setWordWrap(row.settings.word_wrap);
     // The window beneath takes the mouse, so a press on a caption still drags a borderless
