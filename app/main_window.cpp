@@ -5,6 +5,7 @@
 #include "app/product_config.h"
 #include "app/program.h"
 #include "app/visual_style.h"
+#include "notice/second_check.h"
 #include "resources/resource_paths.h"
 
 #include <QPixmap>
@@ -40,10 +41,6 @@ void on_fade_tick(ModelWindow& w) {
             return;
     }
     w.set_interval("时钟2", SECOND_CHECK_DELAY_MS);
-}
-
-void on_second_check_tick(ModelWindow& w) {
-    w.set_interval("时钟2", 0);
 }
 
 void on_exit(ModelWindow&) {

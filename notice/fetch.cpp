@@ -1,0 +1,17 @@
+#include "notice/fetch.h"
+
+#include "app/qt_text.h"
+#include "notice/limited_get.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+
+QByteArray fetch_body(std::string_view address) {
+    QNetworkAccessManager network;
+    LimitedGet get(network, QUrl(qs(address)));
+    QEventLoop loop;
+    QObject::connect(&get, &LimitedGet::finished, &loop, &QEventLoop::quit);
+    // The limit of LimitedGet ends the wait; user input waits until it is over.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return get.body();
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QByteArray>
+#include <string_view>
+
+// The body of a plain HTTP GET of the address, held to the limits of LimitedGet; empty bytes
+// when it fails. Waits for the answer: windows keep painting meanwhile but take no user input.
+QByteArray fetch_body(std::string_view address);
