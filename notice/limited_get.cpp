@@ -44,7 +44,8 @@ LimitedGet::~LimitedGet() {
     if (!reply_)
         return;
     reply_->disconnect(this);
-    reply_->abort();
+    if (reply_->isRunning())
+        reply_->abort();
     // This may run inside one of the reply's own signals.
     reply_->deleteLater();
 }
@@ -52,10 +53,6 @@ LimitedGet::~LimitedGet() {
 void LimitedGet::check_head() {
     if (done_)
         return;
-    const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    // A 404 page's body is readable like any other: the status alone tells them apart.
-    if (status.isValid() && status.toInt() != HTTP_OK)
-        return fail();
     const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() > MAX_BODY_BYTES)
         fail();
@@ -75,6 +72,8 @@ void LimitedGet::end() {
     take_data();
     if (done_)
         return;
+    // A 404 page's body reads like any other: only the status tells them apart. An error page is
+    // read to its end rather than aborted, as an abort would report a second error for it.
     const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply_->error() != QNetworkReply::NoError || status != HTTP_OK)
         failed_ = true;

@@ -1,0 +1,189 @@
+#include "app/application_setup.h"
+#include "app/html_view.h"
+#include "notice/fetch.h"
+#include "notice/limited_get.h"
+#include "raw_http_server.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace {
+
+using End = RawHttpServer::End;
+
+QByteArray fetch(const QString& url) {
+    return fetch_body(url.toStdString());
+}
+
+QByteArray ok_head(qsizetype length) {
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n";
+}
+
+const QByteArray LARGEST_BODY = '9' + QByteArray(LimitedGet::MAX_BODY_BYTES - 1, ' ');
+const QByteArray TOO_LARGE_BODY = LARGEST_BODY + ' ';
+
+// Well inside the time limit: what ends before it did not wait for it.
+constexpr qint64 FAR_BEFORE_THE_LIMIT_MS = LimitedGet::TIME_LIMIT_MS - 1000;
+// The limit plus room for a loaded machine.
+constexpr qint64 LIMIT_WITH_SLACK_MS = LimitedGet::TIME_LIMIT_MS + 3000;
+
+} // namespace
+
+class FetchLimitsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void answers_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QByteArray>("body");
+
+        QTest::newRow("200 with a length") << ok_head(3) + "2.9" << QByteArray("2.9");
+        QTest::newRow("200 up to the close")
+            << QByteArray("HTTP/1.0 200 OK\r\n\r\n3\r\n") << QByteArray("3\r\n");
+        QTest::newRow("200 chunked")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                          "1\r\n7\r\n2\r\n.5\r\n0\r\n\r\n")
+            << QByteArray("7.5");
+        QTest::newRow("raw bytes kept")
+            << ok_head(4) + QByteArray("3\0\xd0\xc2", 4) << QByteArray("3\0\xd0\xc2", 4);
+        QTest::newRow("exactly 64 KiB")
+            << ok_head(LARGEST_BODY.size()) + LARGEST_BODY << LARGEST_BODY;
+        QTest::newRow("64 KiB and one byte, no length")
+            << "HTTP/1.0 200 OK\r\n\r\n" + TOO_LARGE_BODY << QByteArray();
+        QTest::newRow("64 KiB and one byte announced")
+            << ok_head(TOO_LARGE_BODY.size()) + TOO_LARGE_BODY << QByteArray();
+        QTest::newRow("404 page with a number")
+            << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 3\r\n\r\n404") << QByteArray();
+        QTest::newRow("500") << QByteArray("HTTP/1.1 500 Oops\r\nContent-Length: 1\r\n\r\n7")
+                             << QByteArray();
+        QTest::newRow("204 no content")
+            << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << QByteArray();
+        QTest::newRow("302 not followed")
+            << QByteArray("HTTP/1.1 302 Found\r\nLocation: /elsewhere.txt\r\n"
+                          "Content-Length: 1\r\n\r\n9")
+            << QByteArray();
+        QTest::newRow("301 not followed")
+            << QByteArray("HTTP/1.1 301 Moved Permanently\r\nLocation: http://127.0.0.1:1/\r\n"
+                          "Content-Length: 0\r\n\r\n")
+            << QByteArray();
+        QTest::newRow("body cut short") << ok_head(10) + "5" << QByteArray();
+        QTest::newRow("not HTTP") << QByteArray("5 new version\r\n\r\n") << QByteArray();
+        QTest::newRow("closed without a word") << QByteArray() << QByteArray();
+    }
+
+    void answers() {
+        QFETCH(QByteArray, answer);
+        QFETCH(QByteArray, body);
+        RawHttpServer server(answer);
+        QCOMPARE(fetch(server.url("/wintrel/ipc.txt")), body);
+        // No redirect was followed. (Qt's client may repeat a request whose connection closed
+        // without an answer, always for the same path.)
+        QVERIFY(!server.requests().isEmpty());
+        for (const QString& request : server.requests())
+            QCOMPARE(request, QStringLiteral("GET /wintrel/ipc.txt"));
+    }
+
+    void other_schemes_are_not_fetched_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("local file") << QStringLiteral("file:///etc/hostname");
+        QTest::newRow("data") << QStringLiteral("data:text/plain,9");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("no scheme") << QStringLiteral("127.0.0.1/wintrel/ipc.txt");
+    }
+
+    void other_schemes_are_not_fetched() {
+        QFETCH(QString, address);
+        QCOMPARE(fetch(address), QByteArray());
+    }
+
+    void a_server_that_never_answers_is_given_up_at_the_limit() {
+        RawHttpServer server({}, End::KeepOpen);
+        bool events_ran = false;
+        QTimer::singleShot(100, [&events_ran] { events_ran = true; });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(fetch(server.url("/wintrel/ipc.txt")), QByteArray());
+        const qint64 waited = clock.elapsed();
+        QVERIFY2(waited >= LimitedGet::TIME_LIMIT_MS && waited < LIMIT_WITH_SLACK_MS,
+                 QByteArray::number(waited));
+        QVERIFY(events_ran); // windows go on painting during the wait
+        QTRY_COMPARE(server.open_connections(), 0);
+    }
+
+    // A transfer timer that only measures silence would wait for all 100 bytes.
+    void a_trickling_answer_is_cut_at_the_limit() {
+        RawHttpServer server(ok_head(100) + "9", End::Close, QByteArray(99, ' '), 200);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(fetch(server.url("/wintrel/zmbr/V.txt")), QByteArray());
+        const qint64 waited = clock.elapsed();
+        QVERIFY2(waited >= LimitedGet::TIME_LIMIT_MS && waited < LIMIT_WITH_SLACK_MS,
+                 QByteArray::number(waited));
+    }
+
+    void an_oversized_body_is_abandoned_as_soon_as_it_exceeds() {
+        RawHttpServer server("HTTP/1.1 200 OK\r\n\r\n" + TOO_LARGE_BODY + "more to come",
+                             End::KeepOpen);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(fetch(server.url("/wintrel/ipc.txt")), QByteArray());
+        QVERIFY2(clock.elapsed() < FAR_BEFORE_THE_LIMIT_MS, QByteArray::number(clock.elapsed()));
+        QTRY_COMPARE(server.open_connections(), 0);
+    }
+
+    void the_view_loads_its_page_in_the_background_unseen() {
+        RawHttpServer server(ok_head(52) + "<html><script>alert(9)</script><p>Zembri</p></html>");
+        QWidget window;
+        auto* view = new HtmlView(&window);
+        view->hide();
+        window.show();
+        view->set_address(server.url("/wintrel/zmbr/"));
+        QCOMPARE(view->address(), server.url("/wintrel/zmbr/"));
+        QVERIFY(view->loading());
+        QTRY_COMPARE(server.requests(), QStringList{"GET /wintrel/zmbr/"});
+        QTRY_VERIFY(!view->loading());
+        QVERIFY(!view->isVisible());
+    }
+
+    void the_empty_address_cancels_a_load_in_progress() {
+        RawHttpServer server({}, End::KeepOpen);
+        HtmlView view;
+        view.set_address(server.url("/wintrel/zmbr/"));
+        QTRY_COMPARE(server.open_connections(), 1);
+        QVERIFY(view.loading());
+        view.set_address({});
+        QVERIFY(!view.loading());
+        QCOMPARE(view.address(), QString());
+        QTRY_COMPARE(server.open_connections(), 0);
+    }
+
+    void a_new_address_replaces_the_load_in_progress() {
+        RawHttpServer server({}, End::KeepOpen);
+        HtmlView view;
+        view.set_address(server.url("/first/"));
+        QTRY_COMPARE(server.requests().size(), 1);
+        view.set_address(server.url("/second/"));
+        QTRY_COMPARE(server.requests(), (QStringList{"GET /first/", "GET /second/"}));
+        QTRY_COMPARE(server.open_connections(), 1);
+    }
+
+    void the_view_can_go_while_loading() {
+        RawHttpServer server({}, End::KeepOpen);
+        {
+            HtmlView view;
+            view.set_address(server.url("/wintrel/zmbr/"));
+            QTRY_COMPARE(server.open_connections(), 1);
+        }
+        QTRY_COMPARE(server.open_connections(), 0);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    use_offscreen_without_display();
+    QApplication app(argc, argv);
+    FetchLimitsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "fetch_limits_test.moc"

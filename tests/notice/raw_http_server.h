@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+// A test HTTP server on 127.0.0.1 that answers every request with the same raw bytes, written
+// as they stand, so that a test controls every byte of the answer and when it ends.
+class RawHttpServer : public QObject {
+    Q_OBJECT
+  public:
+    enum class End { Close, KeepOpen };
+
+    // After `answer`, each byte of `trickle` follows `trickle_interval_ms` after the one before.
+    explicit RawHttpServer(QByteArray answer, End end = End::Close, QByteArray trickle = {},
+                           int trickle_interval_ms = 0);
+
+    QString url(const QString& path) const;
+    QStringList requests() const { return requests_; } // "GET /path" each
+    int open_connections() const;
+
+  private:
+    void accept();
+    void read_request(QTcpSocket* socket);
+    void send_next_trickle_byte(QTcpSocket* socket, qsizetype index);
+
+    QTcpServer server_;
+    QByteArray answer_;
+    End end_;
+    QByteArray trickle_;
+    int trickle_interval_ms_;
+    QStringList requests_;
+    QList<QPointer<QTcpSocket>> sockets_;
+};

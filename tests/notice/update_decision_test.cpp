@@ -1,0 +1,113 @@
+#include "notice/notice_text.h"
+#include "notice/update_decision.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace {
+
+std::optional<std::string> announces(const std::string& text) {
+    return std::string(UPDATE_PREFIX) + text;
+}
+
+struct DecisionCase {
+    std::string text;
+    std::int32_t version;
+    std::optional<std::string> message;
+};
+
+const std::string MARKER(PROVIDER_MARKER);
+
+const DecisionCase DECISIONS[] = {
+    {"2", 1, announces("2")},
+    {"2.9", 1, announces("2.9")},
+    {"1", 1, std::nullopt},
+    {"1.9", 1, std::nullopt},
+    {"0.5", 1, std::nullopt},
+    {"-3", 1, std::nullopt},
+    {"", 1, std::nullopt},
+    {"new version", 1, std::nullopt},
+    {"3\r\n", 1, announces("3\r\n")},
+    {"  7 ", 1, announces("  7 ")},
+    {"3 新版本", 1, announces("3 新版本")},
+    {"３", 1, announces("３")},
+    // Rejection markers, case-sensitive, anywhere.
+    {"5 Microsoft", 1, std::nullopt},
+    {"5Microsoft-IIS/6.0", 1, std::nullopt},
+    {"Microsoft 5", 1, std::nullopt},
+    {"5 microsoft", 1, announces("5 microsoft")},
+    {"5 MICROSOFT", 1, announces("5 MICROSOFT")},
+    {"404 <a href=\"" + MARKER + "/\">", 1, std::nullopt},
+    {"9 " + MARKER, 1, std::nullopt},
+    {"9 " + MARKER.substr(0, MARKER.size() - 1), 1,
+     announces("9 " + MARKER.substr(0, MARKER.size() - 1))},
+    // The comparison is signed and strict.
+    {"5", 5, std::nullopt},
+    {"6", 5, announces("6")},
+    {"-1", -2, announces("-1")},
+    {"0", -1, announces("0")},
+    {"2147483647", 1, announces("2147483647")},
+    // Out of the 32-bit range the conventions wrap or give 0.
+    {"2147483648", 1, std::nullopt},
+    {"1e400", 1, std::nullopt},
+};
+
+class Decision : public testing::TestWithParam<DecisionCase> {};
+
+TEST_P(Decision, AnnouncesOnlyNewerUnrejectedVersions) {
+    const DecisionCase& c = GetParam();
+    EXPECT_EQ(update_message(c.text, c.version), c.message) << "text: " << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Notices, Decision, testing::ValuesIn(DECISIONS));
+
+TEST(Decision, MessageTextAndTitle) {
+    EXPECT_EQ(update_message("2", 1),
+              "发现程序已经发布新版本，请尽快更新！\r\n\r\n当前最新版本号为：2");
+    EXPECT_EQ(UPDATE_TITLE, "发现新版本");
+    EXPECT_EQ(PROVIDER_MARKER.substr(0, 7), "http://");
+}
+
+struct TextCase {
+    QByteArray body;
+    std::string text;
+};
+
+const TextCase TEXTS[] = {
+    {"2", "2"},
+    {"", ""},
+    {"3\r\n", "3\r\n"},
+    {QByteArray("3\0Microsoft", 11), "3"},
+    {QByteArray("\0"
+                "5",
+                2),
+     ""},
+    {"3 \xd0\xc2\xb0\xe6\xb1\xbe", "3 新版本"},
+    {"\xa3\xab\xa3\xad\xa1\xc1\xa1\xc2", "＋－×÷"},
+    {"\xa3\xb3", "３"},
+    // Bytes that are not GBK: a lead byte at the end, a lead byte before an invalid trail byte.
+    {"2\x81", "2\xef\xbf\xbd"},
+    {"\x81 2", "\xef\xbf\xbd 2"},
+};
+
+class Text : public testing::TestWithParam<TextCase> {};
+
+TEST_P(Text, ReadsGbkUpToTheFirstZeroByte) {
+    const TextCase& c = GetParam();
+    EXPECT_EQ(notice_text(c.body), c.text) << "bytes: " << c.body.toHex().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, Text, testing::ValuesIn(TEXTS));
+
+TEST(Text, EveryLastByteLeavesACharacter) {
+    // Whatever byte ends the body, the text keeps what came before and shows something for it.
+    for (int byte = 1; byte < 256; ++byte) {
+        const QByteArray body = QByteArray("7 ") + static_cast<char>(byte);
+        const std::string text = notice_text(body);
+        ASSERT_EQ(text.substr(0, 2), "7 ") << "byte " << byte;
+        ASSERT_FALSE(text.size() == 2) << "byte " << byte << " vanished";
+    }
+}
+
+} // namespace
