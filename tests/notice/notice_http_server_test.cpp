@@ -56,6 +56,8 @@ class NoticeHttpServerTest : public QObject {
 
   private slots:
     void initTestCase() {
+        // Qt Test has put its own message handler in place by now: wrap that one.
+        drop_offscreen_warnings();
         QVERIFY(folder_.isValid());
         write_file(folder_.filePath("wintrel/ipc.txt"), "2");
         write_file(folder_.filePath("wintrel/zmbr/V.txt"), "3 \xd0\xc2\xb0\xe6\xb1\xbe\r\n");
