@@ -8,5 +8,7 @@ bool machine_is_connected() {
     auto* info = QNetworkInformation::instance();
     if (!info->supports(QNetworkInformation::Feature::Reachability))
         return true;
+    // Only a plain "offline" skips the check: a network reported as local or site-only may still
+    // reach the web through the system proxy.
     return info->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
