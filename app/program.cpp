@@ -22,6 +22,9 @@ State& state() {
     return s;
 }
 
+// Outside State: a reset destroys the windows, whose running computations count themselves off.
+int background_work = 0;
+
 void forget_destroyed() {
     auto& windows = state().windows;
     windows.erase(std::remove_if(windows.begin(), windows.end(),
@@ -106,6 +109,18 @@ void process_pending_events() {
 void show_main_window() {
     if (ModelWindow* main = main_window())
         main->show();
+}
+
+void background_work_started() {
+    ++background_work;
+}
+
+void background_work_finished() {
+    --background_work;
+}
+
+int background_work_running() {
+    return background_work;
 }
 
 void reset() {

@@ -26,6 +26,12 @@ bool ended();
 void process_pending_events();
 void show_main_window();
 
+// Computations running off the GUI thread: whoever must see their results (a test driver) waits
+// until none is left. Every start is paired with one finish.
+void background_work_started();
+void background_work_finished();
+int background_work_running();
+
 // Forgets every window and clean-up: a fresh program for the next test.
 void reset();
 

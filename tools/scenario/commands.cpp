@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -59,9 +60,20 @@ bool yes_no(const std::string& word) {
     fail("expected yes or no, found " + quoted(word));
 }
 
-// Runs what the last action set off, and destroys what it closed.
+constexpr int BACKGROUND_WORK_POLL_MS = 5;
+constexpr int BACKGROUND_WORK_DEADLINE_MS = 120'000;
+
+// Runs what the last action set off, waits for the computations it started in the background,
+// and destroys what it closed.
 void settle() {
     QCoreApplication::processEvents();
+    const QDeadlineTimer deadline(BACKGROUND_WORK_DEADLINE_MS);
+    while (program::background_work_running() > 0) {
+        if (deadline.hasExpired())
+            fail("a background computation still runs after " +
+                 std::to_string(BACKGROUND_WORK_DEADLINE_MS / 1000) + " s");
+        QTest::qWait(BACKGROUND_WORK_POLL_MS);
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
