@@ -1,11 +1,18 @@
 #include "windows/series_window.h"
 
+#include "app/background_computation.h"
 #include "app/calculator_window.h"
 #include "app/platform.h"
 #include "calc/numeric.h"
 #include "calc/series.h"
 
+#include <cstdint>
+
 namespace {
+
+// Adding term by term takes about 5 ns a term: from here on a sum takes a third of a second or
+// more, so it runs behind a progress dialog instead of freezing the window.
+constexpr std::int32_t TERMS_RUN_IN_BACKGROUND = 1 << 26;
 
 void show_outcome(ModelWindow& w, const SeriesResult& result) {
     switch (result.outcome) {
@@ -24,13 +31,28 @@ void show_outcome(ModelWindow& w, const SeriesResult& result) {
 }
 
 void on_sum(ModelWindow& w) {
+    // Enter reaches the window's default button even while its progress dialog is up.
+    if (computing_in_background(w))
+        return;
     const double start = text_to_number(w.text("起始数"));
     const double end = text_to_number(w.text("结束数"));
     const double step = text_to_number(w.text("每次增加数"));
-    show_outcome(w, calc_series_sum(start, end, step));
+    if (series_term_run_length(start, end, step) < TERMS_RUN_IN_BACKGROUND) {
+        show_outcome(w, calc_series_sum(start, end, step));
+        return;
+    }
+    run_in_background(w, [&w, start, end, step](const ComputationProgress& progress) {
+        const SeriesResult result =
+            calc_series_sum(start, end, step, [&progress](std::int32_t done, std::int32_t count) {
+                return progress(done, count);
+            });
+        return std::function<void()>([&w, result] { show_outcome(w, result); });
+    });
 }
 
 void on_clear(ModelWindow& w) {
+    if (computing_in_background(w))
+        return;
     for (const char* field : {"起始数", "结束数", "每次增加数", "连加的结果"})
         w.set_text(field, "");
     w.set_focus("起始数");
