@@ -35,7 +35,10 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { seams() = real_seams(); }
+    void init() {
+        seams() = real_seams();
+        seams().connected = [] { return false; }; // these tests never wait for a network
+    }
     void cleanup() { program::reset(); }
 
     void event_loop_returns_when_the_main_window_is_destroyed() {

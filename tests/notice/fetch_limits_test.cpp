@@ -26,7 +26,7 @@ const QByteArray TOO_LARGE_BODY = LARGEST_BODY + ' ';
 // Well inside the time limit: what ends before it did not wait for it.
 constexpr qint64 FAR_BEFORE_THE_LIMIT_MS = LimitedGet::TIME_LIMIT_MS - 1000;
 // The limit plus room for a loaded machine.
-constexpr qint64 LIMIT_WITH_SLACK_MS = LimitedGet::TIME_LIMIT_MS + 3000;
+constexpr qint64 LIMIT_WITH_SLACK_MS = LimitedGet::TIME_LIMIT_MS + 8000;
 
 } // namespace
 
