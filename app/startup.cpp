@@ -1,7 +1,6 @@
 #include "app/startup.h"
 
 #include "app/model_window.h"
-#include "app/platform.h"
 #include "app/program.h"
 #include "app/window_catalogue.h"
 #include "notice/update_check.h"
@@ -12,7 +11,7 @@
 void start_up() {
     create_score_list();
     program::register_cleanup(release_score_list);
-    check_for_update(seams().notice_base + std::string(FIRST_NOTICE_PATH), BUILT_IN_VERSION);
+    check_for_update(notice_address(FIRST_NOTICE_PATH), BUILT_IN_VERSION);
     program::load_window(MAIN_WINDOW_NAME);
 }
 

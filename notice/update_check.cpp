@@ -5,6 +5,12 @@
 #include "notice/notice_text.h"
 #include "notice/update_decision.h"
 
+std::string notice_address(std::string_view path) {
+    std::string address = seams().notice_base;
+    address += path;
+    return address;
+}
+
 void check_for_update(std::string_view address, std::int32_t version) {
     if (!seams().connected())
         return;
