@@ -1,5 +1,5 @@
-#include "app/application_setup.h"
 #include "app/fitted_label.h"
+#include "tests/support/gui_test_main.h"
 
 #include <QApplication>
 #include <QImage>
@@ -61,11 +61,7 @@ class FittedLabelTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-    use_offscreen_without_display();
-    QApplication application(argc, argv);
-    configure_application();
-    FittedLabelTest test;
-    return QTest::qExec(&test, argc, argv);
+    return run_gui_test<FittedLabelTest>(argc, argv);
 }
 
 #include "fitted_label_test.moc"

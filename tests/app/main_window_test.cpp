@@ -1,8 +1,8 @@
-#include "app/application_setup.h"
 #include "app/model_window.h"
 #include "app/platform.h"
 #include "app/program.h"
 #include "app/startup.h"
+#include "tests/support/gui_test_main.h"
 #include "windows/score_list.h"
 
 #include <QAbstractButton>
@@ -106,12 +106,7 @@ class MainWindowTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-    use_offscreen_without_display();
-    drop_offscreen_warnings();
-    QApplication application(argc, argv);
-    configure_application();
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return run_gui_test<MainWindowTest>(argc, argv);
 }
 
 #include "main_window_test.moc"

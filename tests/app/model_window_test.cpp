@@ -1,8 +1,8 @@
-#include "app/application_setup.h"
 #include "app/model_window.h"
 #include "app/platform.h"
 #include "app/qt_text.h"
 #include "app/timer.h"
+#include "tests/support/gui_test_main.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -187,12 +187,7 @@ class ModelWindowTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-    use_offscreen_without_display();
-    drop_offscreen_warnings();
-    QApplication application(argc, argv);
-    configure_application();
-    ModelWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return run_gui_test<ModelWindowTest>(argc, argv);
 }
 
 #include "model_window_test.moc"

@@ -1,9 +1,9 @@
-#include "app/application_setup.h"
 #include "app/background_computation.h"
 #include "app/model_window.h"
 #include "app/platform.h"
 #include "app/program.h"
 #include "app/startup.h"
+#include "tests/support/gui_test_main.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -208,11 +208,7 @@ class SeriesWindowTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-    use_offscreen_without_display();
-    QApplication application(argc, argv);
-    configure_application();
-    SeriesWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return run_gui_test<SeriesWindowTest>(argc, argv);
 }
 
 #include "series_window_test.moc"

@@ -1,5 +1,5 @@
-#include "app/application_setup.h"
 #include "app/wrapped_caption.h"
+#include "tests/support/gui_test_main.h"
 
 #include <QApplication>
 #include <QImage>
@@ -85,11 +85,7 @@ class WrappedCaptionTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-    use_offscreen_without_display();
-    QApplication application(argc, argv);
-    configure_application();
-    WrappedCaptionTest test;
-    return QTest::qExec(&test, argc, argv);
+    return run_gui_test<WrappedCaptionTest>(argc, argv);
 }
 
 #include "wrapped_caption_test.moc"

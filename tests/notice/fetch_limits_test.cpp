@@ -1,8 +1,8 @@
-#include "app/application_setup.h"
 #include "app/html_view.h"
 #include "notice/fetch.h"
 #include "notice/limited_get.h"
 #include "raw_http_server.h"
+#include "tests/support/gui_test_main.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -180,10 +180,7 @@ class FetchLimitsTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-    use_offscreen_without_display();
-    QApplication app(argc, argv);
-    FetchLimitsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return run_gui_test<FetchLimitsTest>(argc, argv);
 }
 
 #include "fetch_limits_test.moc"

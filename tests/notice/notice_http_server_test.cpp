@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "notice/update_check.h"
 #include "notice/update_decision.h"
+#include "tests/support/gui_test_main.h"
 
 #include <QApplication>
 #include <QDir>
@@ -162,11 +163,7 @@ class NoticeHttpServerTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-    use_offscreen_without_display();
-    QApplication app(argc, argv);
-    configure_application();
-    NoticeHttpServerTest test;
-    return QTest::qExec(&test, argc, argv);
+    return run_gui_test<NoticeHttpServerTest>(argc, argv);
 }
 
 #include "notice_http_server_test.moc"
