@@ -71,6 +71,21 @@ class MainWindowTest : public QObject {
         QVERIFY(still_running);
     }
 
+    void the_skin_cuts_rounded_corners() {
+        start_up();
+        const QRegion shape = program::main_window()->mask();
+        for (const QPoint cut :
+             {QPoint(0, 0), QPoint(3, 0), QPoint(1, 1), QPoint(0, 3), QPoint(291, 0),
+              QPoint(0, 267), QPoint(288, 267), QPoint(291, 264)})
+            QVERIFY2(!shape.contains(cut),
+                     qPrintable(QStringLiteral("%1,%2").arg(cut.x()).arg(cut.y())));
+        for (const QPoint kept :
+             {QPoint(4, 0), QPoint(2, 1), QPoint(1, 2), QPoint(1, 3), QPoint(0, 4),
+              QPoint(146, 134), QPoint(287, 267), QPoint(291, 263)})
+            QVERIFY2(shape.contains(kept),
+                     qPrintable(QStringLiteral("%1,%2").arg(kept.x()).arg(kept.y())));
+    }
+
     void a_press_anywhere_drags_the_borderless_window() {
         start_up();
         ModelWindow* main = program::main_window();
@@ -85,23 +100,43 @@ class MainWindowTest : public QObject {
         QCOMPARE(main->pos(), before + QPoint(30, 20));
     }
 
-    void navigation_to_an_unknown_window_keeps_the_main_window() {
+    void navigation_opens_a_fresh_window_and_hides_the_main_one_until_it_closes_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("fraction") << "按钮_分数四则运算"
+                                  << "窗口_分数四则运算";
+        QTest::newRow("ordinary") << "按钮_平常四则运算"
+                                  << "窗口_平常四则运算";
+        QTest::newRow("power") << "按钮_乘方"
+                               << "窗口_乘方";
+        QTest::newRow("root") << "按钮_开方"
+                              << "窗口_开方";
+        QTest::newRow("series") << "按钮_连加"
+                                << "窗口_连加";
+        QTest::newRow("scores") << "按钮_比赛得分"
+                                << "窗口_比赛得分";
+        QTest::newRow("sine") << "按钮_正余弦"
+                              << "窗口_正余弦";
+        QTest::newRow("tangent") << "按钮_正余切"
+                                 << "窗口_正余切";
+        QTest::newRow("logarithm") << "按钮_反对数"
+                                   << "窗口_反对数";
+        QTest::newRow("circle") << "按钮_圆"
+                                << "窗口_圆";
+    }
+    void navigation_opens_a_fresh_window_and_hides_the_main_one_until_it_closes() {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
         start_up();
-        QTest::qWait(10);
-        // Every button either opens its window and hides the main one, or does nothing.
-        for (const char* button :
-             {"按钮_分数四则运算", "按钮_平常四则运算", "按钮_乘方", "按钮_开方", "按钮_连加",
-              "按钮_比赛得分", "按钮_正余弦", "按钮_正余切", "按钮_反对数", "按钮_圆"}) {
-            const auto before = program::live_windows().size();
-            click(button);
-            const bool opened = program::live_windows().size() == before + 1;
-            QCOMPARE(program::main_window()->isVisible(), !opened);
-            if (opened) {
-                program::live_windows().back()->close();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                QVERIFY(program::main_window()->isVisible());
-            }
-        }
+        click(button.toUtf8().constData());
+        ModelWindow* opened = program::find_window(window.toStdString());
+        QVERIFY(opened);
+        QVERIFY(opened->isVisible());
+        QVERIFY(!program::main_window()->isVisible());
+        opened->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!program::find_window(window.toStdString()));
+        QVERIFY(program::main_window()->isVisible());
     }
 };
 
