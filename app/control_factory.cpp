@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <limits>
 
 namespace {
 
@@ -58,6 +59,7 @@ QWidget* create_edit(const ControlDef& row, QWidget* parent) {
         return box;
     }
     auto* box = new QLineEdit(qs(row.text), parent);
+    box->setMaxLength(std::numeric_limits<int>::max()); // Qt's default stops at 32767
     box->setAlignment(alignment(s.align));
     if (s.input == Input::ReadOnly)
         box->setReadOnly(true);

@@ -133,6 +133,12 @@ class ModelWindowTest : public QObject {
         QCOMPARE(window_->text("数2"), std::string("无穷大"));
     }
 
+    void edit_boxes_have_no_length_limit() {
+        const std::string long_text(100000, '7');
+        window_->set_text("数1", long_text);
+        QCOMPARE(window_->text("数1"), long_text);
+    }
+
     void tab_follows_the_tab_order() {
         window_->control("数1")->setFocus();
         QTest::keyClick(window_->control("数1"), Qt::Key_Tab);
