@@ -42,11 +42,15 @@ TEST(ScientificRoutines, FieldTextGivesResultText) {
         {"tangent", calc_tangent, "45", "1"},
         {"tangent", calc_tangent, "-45", "-1"},
         {"tangent", calc_tangent, "60", "1.732"},
+        // Near a pole the last digits show how degrees become radians: the product with
+        // 3.1415926535 first, then the quotient by 180. Dividing first gives 1310198794.977.
+        {"tangent", calc_tangent, "1530", "1310204893.668"},
         {"cotangent", calc_cotangent, "45", "1"},
         {"cotangent", calc_cotangent, "90", "0"},
         {"cotangent", calc_cotangent, "", "无穷大"},
         {"cotangent", calc_cotangent, "-0", "-无穷大"},
         {"cotangent", calc_cotangent, "30", "1.732"},
+        {"cotangent", calc_cotangent, "3060", "-655102446.834"},
         {"logarithm", calc_logarithm, "10", "2.303"},
         {"logarithm", calc_logarithm, "1", "0"},
         {"logarithm", calc_logarithm, "100", "4.605"},
@@ -63,11 +67,15 @@ TEST(ScientificRoutines, FieldTextGivesResultText) {
         {"circle area", calc_circle_area, "10", "314"},
         {"circle area", calc_circle_area, "0.5", "0.785"},
         {"circle area", calc_circle_area, "-2", "12.56"},
+        // Where x * 1000 is no longer exact, std::round(x * 1000) / 1000 gives ...048.
+        {"circle area", calc_circle_area, "293097.9", "269746030011.047"},
         {"circumference", calc_circumference, "", "0"},
         {"circumference", calc_circumference, "1", "6.28"},
         {"circumference", calc_circumference, "10", "62.8"},
         {"circumference", calc_circumference, "0.5", "3.14"},
         {"circumference", calc_circumference, "-2", "-12.56"},
+        // 0.0375 * 6.28 lies just below 0.2355: std::round(x * 1000) / 1000 gives 0.236.
+        {"circumference", calc_circumference, "0.0375", "0.235"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(number_to_text(c.function(text_to_number(c.input))), c.expected)
