@@ -48,10 +48,11 @@ void ModelWindow::build_controls() {
             controls_.emplace(row.name, widget);
         }
     }
-    // Captions lie beneath everything else so buttons over them stay visible and clickable.
-    for (const ControlDef& row : def_.controls)
-        if (row.kind == Kind::TransparentLabel)
-            controls_.at(row.name)->lower();
+    // Captions lie beneath everything else so buttons over them stay visible and clickable;
+    // among themselves they keep the definition's order, the first listed lowest.
+    for (auto row = def_.controls.rbegin(); row != def_.controls.rend(); ++row)
+        if (row->kind == Kind::TransparentLabel)
+            controls_.at(row->name)->lower();
 }
 
 void ModelWindow::bind_events() {

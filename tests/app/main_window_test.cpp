@@ -86,6 +86,18 @@ class MainWindowTest : public QObject {
                      qPrintable(QStringLiteral("%1,%2").arg(kept.x()).arg(kept.y())));
     }
 
+    void the_full_window_caption_lies_beneath_every_other_control() {
+        start_up();
+        // Sibling widgets are listed bottom of the stack first.
+        QStringList stack;
+        for (QObject* child : program::main_window()->children())
+            if (child->isWidgetType())
+                stack << child->objectName();
+        QCOMPARE(stack.value(0), QStringLiteral("透明标签1"));
+        QVERIFY(stack.indexOf(QStringLiteral("透明标签_欢迎")) <
+                stack.indexOf(QStringLiteral("按钮_分数四则运算")));
+    }
+
     void a_press_anywhere_drags_the_borderless_window() {
         start_up();
         ModelWindow* main = program::main_window();
