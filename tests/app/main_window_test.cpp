@@ -7,7 +7,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -96,6 +98,18 @@ class MainWindowTest : public QObject {
         QCOMPARE(stack.value(0), QStringLiteral("透明标签1"));
         QVERIFY(stack.indexOf(QStringLiteral("透明标签_欢迎")) <
                 stack.indexOf(QStringLiteral("按钮_分数四则运算")));
+    }
+
+    void windows_open_centred_on_the_screen() {
+        start_up();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        ModelWindow* main = program::main_window();
+        QCOMPARE(main->frameGeometry().center(), screen.center());
+        // A calculator window is placed by its outer size, frame included.
+        ModelWindow* root = program::load_window("窗口_开方");
+        QVERIFY(root);
+        QCOMPARE(root->pos(),
+                 screen.topLeft() + QPoint((screen.width() - 284) / 2, (screen.height() - 81) / 2));
     }
 
     void a_press_anywhere_drags_the_borderless_window() {
