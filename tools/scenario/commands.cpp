@@ -289,9 +289,20 @@ void cmd_close(ScenarioState&, const Words& w) {
 
 // --- checks --------------------------------------------------------------------------------
 
+// Edit and combo boxes, labels and buttons are the controls with a text to compare.
+bool has_text(const NamedControl& c) {
+    for (const ControlDef& row : c.window->def().controls)
+        if (row.name == c.name)
+            return row.kind == Kind::Edit || row.kind == Kind::Combo || row.kind == Kind::Label ||
+                   row.kind == Kind::TransparentLabel || row.kind == Kind::Button;
+    return false;
+}
+
 void cmd_expect(ScenarioState&, const Words& w) {
     require_args(w, 2, "expect <control> <text>");
     const NamedControl c = find_control(w[1]);
+    if (!has_text(c))
+        fail(c.name + " is not an edit box, combo box, label or button");
     const std::string found = c.window->text(c.name);
     if (found != w[2])
         fail(c.name + ": expected " + quoted(w[2]) + ", found " + quoted(found));
