@@ -216,7 +216,11 @@ QPushButton* ModelWindow::default_button() const {
 
 void ModelWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    // The keypad's Enter carries the keypad modifier.
+    const bool enter =
+        (key == Qt::Key_Return && event->modifiers() == Qt::NoModifier) ||
+        (key == Qt::Key_Enter && (event->modifiers() | Qt::KeypadModifier) == Qt::KeypadModifier);
+    if (enter) {
         // As in a dialog: a focused button takes Enter itself, otherwise the default button.
         auto* focused = qobject_cast<QPushButton*>(focusWidget());
         if (QPushButton* target = focused ? focused : default_button()) {

@@ -80,6 +80,12 @@ class ModelWindowTest : public QObject {
         QCOMPARE(clicks_of_clear, 0);
     }
 
+    void keypad_enter_presses_the_default_button_too() {
+        window_->control("数1")->setFocus();
+        QTest::keyClick(window_->control("数1"), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(clicks_of_compute, 1);
+    }
+
     void enter_on_a_focused_button_presses_that_button() {
         window_->control("清空")->setFocus();
         QTest::keyClick(window_->control("清空"), Qt::Key_Return);
