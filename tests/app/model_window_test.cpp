@@ -5,6 +5,7 @@
 #include "tests/support/gui_test_main.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -129,6 +130,18 @@ class ModelWindowTest : public QObject {
             QApplication::sendEvent(field, &press);
         }
         QCOMPARE(field->text(), content);
+    }
+
+    void input_method_commit_of_full_width_digits_becomes_ascii() {
+        auto* field = qobject_cast<QLineEdit*>(window_->control("数1"));
+        field->setFocus();
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("－１２．５"));
+        QApplication::sendEvent(field, &commit);
+        QCOMPARE(window_->text("数1"), std::string("-12.5"));
+        commit.setCommitString(QStringLiteral("元"));
+        QApplication::sendEvent(field, &commit);
+        QCOMPARE(window_->text("数1"), std::string("-12.5"));
     }
 
     void read_only_box_takes_no_typing_but_handlers_write_it() {
