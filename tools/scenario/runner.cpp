@@ -42,6 +42,8 @@ ScenarioResult ScenarioRunner::run(const Scenario& scenario) {
     try {
         for (const ScenarioLine& command : scenario.lines) {
             line = command.number;
+            if (!command.error.empty())
+                throw ScenarioFailure(command.error);
             run_command(state, command.words);
         }
         line = scenario.lines.empty() ? scenario.first_line : scenario.lines.back().number;

@@ -22,7 +22,10 @@ std::vector<Scenario> read_scenario_file(const std::string& path) {
         try {
             words = split_words(text);
         } catch (const std::exception& e) {
-            throw std::runtime_error(where() + e.what());
+            if (scenarios.empty() || text.compare(first, 9, "scenario ") == 0)
+                throw std::runtime_error(where() + e.what());
+            scenarios.back().lines.push_back({number, {}, e.what()});
+            continue;
         }
         if (words.empty())
             continue;

@@ -6,6 +6,7 @@
 struct ScenarioLine {
     int number;
     std::vector<std::string> words;
+    std::string error = {}; // a line that cannot be split into words fails its scenario
 };
 
 struct Scenario {
@@ -15,6 +16,6 @@ struct Scenario {
     std::vector<ScenarioLine> lines; // after the `scenario` line
 };
 
-// Reads a scenario file. Lines before the first `scenario` or a malformed line throw
-// std::runtime_error naming file and line.
+// Reads a scenario file. A line before the first `scenario`, or a malformed `scenario` line,
+// throws std::runtime_error naming file and line; any other malformed line keeps its error.
 std::vector<Scenario> read_scenario_file(const std::string& path);
