@@ -42,15 +42,6 @@ void NoticeServer::stall(const std::string& path) {
     routes_[path] = Route{0, {}, true};
 }
 
-void NoticeServer::clear() {
-    routes_.clear();
-    requests_.clear();
-    for (const auto& socket : stalled_)
-        if (socket)
-            socket->abort();
-    stalled_.clear();
-}
-
 void NoticeServer::accept_connections() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -85,10 +76,8 @@ void NoticeServer::answer(QTcpSocket* socket, const std::string& method, const s
                 false};
     if (auto it = routes_.find(path); it != routes_.end() && method == "GET")
         route = it->second;
-    if (route.stall) {
-        stalled_.push_back(socket);
-        return;
-    }
+    if (route.stall)
+        return; // the connection stays open, unanswered, until the server goes
     QByteArray response = "HTTP/1.1 " + QByteArray::number(route.status) + ' ' +
                           reason(route.status) + "\r\nContent-Type: text/plain\r\n" +
                           "Content-Length: " + QByteArray::number(route.body.size()) +

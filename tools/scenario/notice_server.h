@@ -2,13 +2,11 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <QTcpSocket>
 
 // A small HTTP server on 127.0.0.1 standing in for the maker's web space. It answers GET
 // requests from a table of paths and records every request it receives.
@@ -21,7 +19,6 @@ class NoticeServer : public QObject {
 
     void serve(const std::string& path, int status, QByteArray body);
     void stall(const std::string& path);
-    void clear(); // forgets routes, requests and connections
 
     // "GET /path" for each request, oldest first.
     const std::vector<std::string>& requests() const { return requests_; }
@@ -40,5 +37,4 @@ class NoticeServer : public QObject {
     QTcpServer server_;
     std::map<std::string, Route> routes_;
     std::vector<std::string> requests_;
-    std::vector<QPointer<QTcpSocket>> stalled_;
 };

@@ -13,10 +13,7 @@
 #include <QCoreApplication>
 #include <stdexcept>
 
-ScenarioRunner::ScenarioRunner() : server_(std::make_unique<NoticeServer>()) {
-    if (!server_->listen())
-        throw std::runtime_error("the notice server cannot listen on 127.0.0.1");
-}
+ScenarioRunner::ScenarioRunner() = default;
 
 ScenarioRunner::~ScenarioRunner() {
     program::reset();
@@ -26,8 +23,12 @@ ScenarioResult ScenarioRunner::run(const Scenario& scenario) {
     program::reset();
     release_score_list();
     清空标志 = 0;
-    server_->clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A fresh server on a fresh port: a request still in flight from the last scenario can
+    // neither reach nor be counted by this one.
+    server_ = std::make_unique<NoticeServer>();
+    if (!server_->listen())
+        throw std::runtime_error("the notice server cannot listen on 127.0.0.1");
 
     ScenarioState state{.server = *server_};
     seams() = real_seams();
