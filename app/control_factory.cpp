@@ -155,8 +155,9 @@ QWidget* create_control(const ControlDef& row, QWidget* parent) {
     if (!widget)
         return nullptr;
     widget->setObjectName(qs(row.name));
-    widget->setAccessibleName(qs(row.text).remove(u'&').isEmpty() ? qs(row.name)
-                                                                  : qs(row.text).remove(u'&'));
+    // Screen readers read the caption without its mnemonic marker, or the name where there is none.
+    const QString caption = qs(row.text).remove(u'&');
+    widget->setAccessibleName(caption.isEmpty() ? qs(row.name) : caption);
     widget->setGeometry(row.left, row.top, row.width, row.height);
     apply_font(widget, row.settings.font);
     const bool tab_stop = row.settings.tab_stop.value_or(is_tab_stop_kind(row.kind));

@@ -5,7 +5,6 @@ ModelTimer::ModelTimer(QObject* parent) : QObject(parent) {
 }
 
 void ModelTimer::set_interval(int milliseconds) {
-    interval_ = milliseconds;
     if (milliseconds <= 0)
         timer_.stop();
     else

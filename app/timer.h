@@ -10,12 +10,10 @@ class ModelTimer : public QObject {
     explicit ModelTimer(QObject* parent);
     void set_interval(int milliseconds);
     bool running() const { return timer_.isActive(); }
-    int interval() const { return interval_; }
 
   signals:
     void ticked();
 
   private:
     QTimer timer_;
-    int interval_ = 0;
 };
