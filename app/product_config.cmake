@@ -3,3 +3,7 @@ set(ZEMBRI_NOTICE_HOST "notice.zembri.invalid" CACHE STRING "Host serving the ve
 set(ZEMBRI_PROVIDER_HOST "www.provider.invalid" CACHE STRING "Web-space provider host (rejection marker)")
 set(ZEMBRI_MAKER_QQ "10000" CACHE STRING "Maker's QQ number shown in the about box")
 set(ZEMBRI_MAKER_EMAIL "studio@zembri.invalid" CACHE STRING "Maker's e-mail shown in the about box")
+set(ZEMBRI_APP_ID "invalid.zembri.calc" CACHE STRING
+    "Application id: names the desktop entry and the AppStream metainfo")
+set(ZEMBRI_SCREENSHOT_URL "https://www.zembri.invalid/screenshots" CACHE STRING
+    "Web address where the pictures of docs/screenshots are published")
