@@ -11,7 +11,9 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -31,6 +33,20 @@ void dismiss_message_box_soon(bool& dismissed) {
     });
 }
 
+// Runs the action once run_program() has entered its event loop. A plain timer may fire inside the
+// main window's creation, which processes events and can outlast it on a loaded machine.
+void once_the_event_loop_runs(std::function<void()> action) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, action = std::move(action)] {
+        if (QThread::currentThread()->loopLevel() == 0)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action();
+    });
+    poll->start(50);
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -44,13 +60,13 @@ class MainWindowTest : public QObject {
     void cleanup() { program::reset(); }
 
     void event_loop_returns_when_the_main_window_is_destroyed() {
-        QTimer::singleShot(50, [] { delete program::main_window(); });
+        once_the_event_loop_runs([] { delete program::main_window(); });
         QCOMPARE(run_program(), 0);
         QVERIFY(得分表 == nullptr); // the clean-up released the list
     }
 
     void exit_button_ends_with_code_0_and_runs_the_cleanup() {
-        QTimer::singleShot(50, [] { click("按钮_退出"); });
+        once_the_event_loop_runs([] { click("按钮_退出"); });
         QCOMPARE(run_program(), 0);
         QVERIFY(得分表 == nullptr);
         QVERIFY(program::ended());
@@ -59,7 +75,7 @@ class MainWindowTest : public QObject {
     void message_box_closed_while_every_window_is_hidden_does_not_end_the_program() {
         bool dismissed = false;
         bool still_running = false;
-        QTimer::singleShot(50, [&] {
+        once_the_event_loop_runs([&] {
             program::main_window()->hide();
             dismiss_message_box_soon(dismissed);
             message_box("hello", Icon::Information, "title");
