@@ -1,17 +1,16 @@
 #include "calc/logarithm.h"
 
+#include "calc/nearest_math.h"
 #include "calc/numeric.h"
-
-#include <cmath>
 
 namespace {
 constexpr std::int32_t PLACES = 3;
 }
 
 double calc_logarithm(double x) {
-    return round_places(std::log(x), PLACES);
+    return round_places(nearest_log(x), PLACES);
 }
 
 double calc_antilogarithm(double x) {
-    return round_places(std::exp(x), PLACES);
+    return round_places(nearest_exp(x), PLACES);
 }
