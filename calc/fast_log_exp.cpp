@@ -6,7 +6,9 @@
 namespace {
 
 constexpr int INDEX_SHIFT = 45; // leaves the leading 7 fraction bits of a significand
+constexpr int LOG_DOUBLE_DOUBLE_TERMS = 8;
 constexpr int EXP_SERIES_TERMS = 10;
+constexpr int EXP_DOUBLE_DOUBLE_TERMS = 6;
 
 } // namespace
 
@@ -20,9 +22,14 @@ DoubleDouble fast_log(double x) {
 
     const DoubleDouble product = two_product(m, tables.reciprocal[index]);
     const DoubleDouble r = two_sum(product.hi - 1.0, product.lo);
-    // log1p(r) = r (1 - r (1/2 - r (1/3 - ...)))
-    DoubleDouble series = tables.inverse[SERIES_TERMS];
-    for (int n = SERIES_TERMS - 1; n >= 1; --n) {
+    // log1p(r) = r (1 - r (1/2 - r (1/3 - ...))). From the ninth term on, the terms stay below
+    // 2^-56 |r|: plain doubles carry them.
+    double tail = tables.inverse[SERIES_TERMS].hi;
+    for (int n = SERIES_TERMS - 1; n > LOG_DOUBLE_DOUBLE_TERMS; --n) {
+        tail = tables.inverse[n].hi - r.hi * tail;
+    }
+    DoubleDouble series{tail, 0.0};
+    for (int n = LOG_DOUBLE_DOUBLE_TERMS; n >= 1; --n) {
         series = add(tables.inverse[n], negate(multiply(series, r)));
     }
     const DoubleDouble log1p = multiply(series, r);
@@ -43,9 +50,14 @@ ScaledDoubleDouble fast_exp(DoubleDouble x) {
     const DoubleDouble r = add(add(two_sum(x.hi, -k * step[0]), {x.lo, 0.0}),
                                negate(add(two_product(k, step[1]), {k * step[2], 0.0})));
 
-    // e^r = 1 + r (1 + r/2 (1 + r/3 (...)))
-    DoubleDouble series{1.0, 0.0};
-    for (int n = EXP_SERIES_TERMS; n >= 1; --n) {
+    // e^r = 1 + r (1 + r/2 (1 + r/3 (...))). From the seventh term on, the terms stay below
+    // 2^-60: plain doubles carry them.
+    double tail = 1.0;
+    for (int n = EXP_SERIES_TERMS; n > EXP_DOUBLE_DOUBLE_TERMS; --n) {
+        tail = 1.0 + r.hi * tail * tables.inverse[n].hi;
+    }
+    DoubleDouble series{tail, 0.0};
+    for (int n = EXP_DOUBLE_DOUBLE_TERMS; n >= 1; --n) {
         series = add({1.0, 0.0}, multiply(multiply(series, r), tables.inverse[n]));
     }
     const auto k_int = static_cast<int>(k);
