@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
-#include <cstdlib>
 
 namespace {
 
@@ -40,9 +39,9 @@ void configure_application() {
 }
 
 void use_offscreen_without_display() {
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") &&
-        !std::getenv("WAYLAND_DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY") &&
+        !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 void drop_offscreen_warnings() {

@@ -1,10 +1,12 @@
 #include "app/window_catalogue.h"
 
-#include "app/main_window.h"
-#include "app/window_def.h"
+#include "app/program_notice_host.h"
+#include "ui/program.h"
+#include "ui/window_def.h"
 #include "windows/circle_window.h"
 #include "windows/fraction_window.h"
 #include "windows/logarithm_window.h"
+#include "windows/main_window.h"
 #include "windows/ordinary_arithmetic_window.h"
 #include "windows/power_window.h"
 #include "windows/scores_window.h"
@@ -19,10 +21,15 @@ namespace {
 
 using DefinitionGetter = const WindowDef& (*)();
 
+const WindowDef& program_main_window_def() {
+    static const WindowDef definition = main_window_def(program_notice_host());
+    return definition;
+}
+
 // One row per window the program can load.
 // clang-format off
 constexpr std::array catalogue{
-    DefinitionGetter{main_window_def},
+    DefinitionGetter{program_main_window_def},
     DefinitionGetter{scores_window_def},
     DefinitionGetter{square_root_window_def},
     DefinitionGetter{ordinary_arithmetic_window_def},
@@ -50,4 +57,9 @@ std::vector<std::string_view> window_names() {
     for (DefinitionGetter get : catalogue)
         names.push_back(get().name);
     return names;
+}
+
+ModelWindow* load_window_named(std::string_view name) {
+    const WindowDef* def = find_window_def(name);
+    return def ? program::load_window(*def) : nullptr;
 }

@@ -7,12 +7,6 @@
 
 namespace {
 
-constexpr double TWO_POW_31 = 2147483648.0;
-
-bool truncates_into_int32(double x) {
-    return std::isfinite(x) && x < TWO_POW_31 && x > -TWO_POW_31 - 1.0;
-}
-
 struct CrossProducts {
     double numerator;
     double denominator;

@@ -1,5 +1,7 @@
 #include "calc/numeric.h"
 
+#include "calc/full_width.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -23,16 +25,16 @@ bool is_ascii_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// The full-width digits, point and signs an input method produces (U+FF0B..U+FF19, UTF-8
-// EF BC 8B..99) lie 0xFEE0 above their ASCII forms; everything else is copied unchanged.
+// Every character with a full-width form in a number lies in U+FF00..U+FF3F, UTF-8 EF BC 80..BF.
 std::string with_ascii_forms(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (i + 2 < text.size() && text[i] == '\xEF' && text[i + 1] == '\xBC') {
-            const char ascii = static_cast<char>(static_cast<unsigned char>(text[i + 2]) - 0x60);
-            if (is_digit(ascii) || ascii == '.' || ascii == '-' || ascii == '+') {
-                out += ascii;
+            const auto last = static_cast<unsigned char>(text[i + 2]);
+            const char32_t c = U'\uFF00' + (last & 0x3Fu);
+            if ((last & 0xC0u) == 0x80u && ascii_form(c) != c) {
+                out += static_cast<char>(ascii_form(c));
                 i += 2;
                 continue;
             }

@@ -54,6 +54,7 @@ std::variant<TrimmedScores, ScoreRefusal> calc_trimmed_scores(std::span<const fl
         result.kept.push_back(mark);
         result.sum = nearest_single(static_cast<double>(result.sum) + static_cast<double>(mark));
     }
-    result.average = round_places(static_cast<double>(result.sum) / (count - drop * 2), 3);
+    result.average =
+        round_places(static_cast<double>(result.sum) / (count - drop * 2), ROUNDING_PLACES);
     return result;
 }

@@ -10,17 +10,9 @@
 
 namespace {
 
-constexpr double TWO_POW_31 = 2147483648.0;
-// A double truncates toward zero into int32 exactly when it lies strictly between these.
-constexpr double TRUNCATES_ABOVE = -2147483649.0;
-constexpr double TRUNCATES_BELOW = 2147483648.0;
 // A last term this far above the first lifts any running sum that is still an int32 beyond the
 // int32 range, so the sum is bound to overflow.
 constexpr double CERTAIN_OVERFLOW_SPAN = 8589934592.0; // 2^33
-
-bool truncates_into_int32(double x) {
-    return x > TRUNCATES_ABOVE && x < TRUNCATES_BELOW;
-}
 
 constexpr SeriesResult refusal(SeriesOutcome outcome) {
     return {outcome, 0};

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string_view>
 
 // Sum of the arithmetic series start, start + step, start + 2 step, ... with as many terms as
 // fit up to end, the running sum truncated toward zero after every term.
@@ -20,9 +19,6 @@ struct SeriesResult {
 
     bool operator==(const SeriesResult&) const = default;
 };
-
-inline constexpr std::string_view SERIES_END_NOT_ABOVE_START_TEXT = "结束数不能小于或等于起始数！";
-inline constexpr std::string_view SERIES_OUT_OF_RANGE_TEXT = "计算结果超出范围！";
 
 // Called from the computing thread every SERIES_PROGRESS_INTERVAL terms of a long term-by-term
 // run with the terms done so far and the term count; returning false cancels the computation.

@@ -1,7 +1,7 @@
 #include "notice/fetch.h"
 
-#include "app/qt_text.h"
-#include "notice/limited_get.h"
+#include "ui/limited_get.h"
+#include "ui/qt_text.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

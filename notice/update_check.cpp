@@ -1,20 +1,13 @@
 #include "notice/update_check.h"
 
-#include "app/platform.h"
-#include "notice/fetch.h"
+#include "notice/notice_host.h"
 #include "notice/notice_text.h"
 #include "notice/update_decision.h"
 
-std::string notice_address(std::string_view path) {
-    std::string address = seams().notice_base;
-    address += path;
-    return address;
-}
-
-void check_for_update(std::string_view address, std::int32_t version) {
-    if (!seams().connected())
+void check_for_update(NoticeHost& host, std::string_view path, std::int32_t version) {
+    if (!host.connected())
         return;
-    const std::string text = notice_text(fetch_body(address));
+    const std::string text = notice_text(host.fetch(host.address(path)));
     if (const auto message = update_message(text, version))
-        message_box(*message, Icon::Information, UPDATE_TITLE);
+        host.show_message(*message, Icon::Information, std::string(UPDATE_TITLE));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/product_config.h"
+#include "resources/product_config.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "windows/circle_window.h"
 
-#include "app/calculator_window.h"
 #include "calc/circle.h"
 #include "calc/numeric.h"
+#include "windows/calculator_window.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #include "windows/fraction_window.h"
 
-#include "app/calculator_window.h"
-#include "app/model_window.h"
-#include "app/platform.h"
 #include "calc/fraction.h"
 #include "calc/numeric.h"
 #include "calc/operators.h"
+#include "ui/model_window.h"
+#include "ui/platform.h"
+#include "windows/calculator_window.h"
+#include "windows/message_texts.h"
 #include "windows/operator_items.h"
 
 #include <optional>
@@ -20,7 +21,7 @@ void on_calculate(ModelWindow& w) {
         calc_fraction(*op, text_to_number(w.text("分1")), text_to_number(w.text("母1")),
                       text_to_number(w.text("分2")), text_to_number(w.text("母2")));
     if (!result) {
-        message_box("计算结果超出范围！", Icon::Warning, "错误");
+        message_box(OUT_OF_RANGE_TEXT, Icon::Warning, ERROR_TITLE);
         return;
     }
     w.set_text("整数", number_to_text(result->integer_part));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/window_def.h"
+#include "ui/window_def.h"
 
 // Two fractions and one of the four basic operations; the result as an integer part and a
 // reduced remainder fraction.

@@ -1,7 +1,7 @@
 #include "windows/one_number_function.h"
 
-#include "app/model_window.h"
 #include "calc/numeric.h"
+#include "ui/model_window.h"
 
 Handler apply_to_field(const char* input, double (*function)(double), const char* result) {
     return [=](ModelWindow& w) {

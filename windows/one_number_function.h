@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/window_def.h"
+#include "ui/window_def.h"
 
 // A click that reads one number from `input`, applies `function` and writes the value into
 // `result`; the input keeps its text.

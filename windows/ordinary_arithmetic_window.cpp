@@ -1,10 +1,10 @@
 #include "windows/ordinary_arithmetic_window.h"
 
-#include "app/calculator_window.h"
-#include "app/model_window.h"
 #include "calc/arithmetic.h"
 #include "calc/numeric.h"
 #include "calc/operators.h"
+#include "ui/model_window.h"
+#include "windows/calculator_window.h"
 #include "windows/operator_items.h"
 
 #include <optional>

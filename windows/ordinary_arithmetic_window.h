@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/window_def.h"
+#include "ui/window_def.h"
 
 // Two decimal numbers and one of the four basic operations, the result unrounded.
 const WindowDef& ordinary_arithmetic_window_def();

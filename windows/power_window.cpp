@@ -1,13 +1,12 @@
 #include "windows/power_window.h"
 
-#include "app/calculator_window.h"
-#include "app/platform.h"
 #include "calc/numeric.h"
 #include "calc/power.h"
+#include "ui/platform.h"
+#include "windows/calculator_window.h"
+#include "windows/message_texts.h"
 
 namespace {
-
-constexpr const char* ERROR_TITLE = "错误";
 
 // A refused computation leaves every field as it was. The exponent is read only once the base
 // has been accepted.

@@ -1,14 +1,15 @@
 #include "windows/scores_window.h"
 
-#include "app/calculator_window.h"
-#include "app/model_window.h"
-#include "app/platform.h"
-#include "app/window_def.h"
 #include "calc/numeric.h"
 #include "calc/scores.h"
-#include "windows/score_list.h"
+#include "ui/model_window.h"
+#include "ui/platform.h"
+#include "ui/window_def.h"
+#include "windows/calculator_window.h"
+#include "windows/message_texts.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -16,18 +17,20 @@ namespace {
 
 constexpr const char* MARK_SEPARATOR = "　";
 
+std::unique_ptr<ScoreSheet> sheet;
+
 void on_created(ModelWindow& w) {
     w.set_focus("去掉");
 }
 
 void on_add(ModelWindow& w) {
-    if (清空标志 == 1) {
+    if (sheet->clear_before_next_mark) {
         w.set_text("得分情况", "");
-        清空标志 = 0;
+        sheet->clear_before_next_mark = false;
     }
     const std::string typed = w.text("输入");
     w.append_text("得分情况", concat_texts({typed, MARK_SEPARATOR}));
-    得分表->push_back(nearest_single(text_to_number(typed)));
+    sheet->marks.push_back(nearest_single(text_to_number(typed)));
     w.set_text("输入", "");
     w.set_focus("输入");
 }
@@ -61,14 +64,14 @@ const char* refusal_text(ScoreRefusal refusal) {
 
 void on_compute(ModelWindow& w) {
     const std::string drop_text = w.text("去掉");
-    const auto outcome = calc_trimmed_scores(*得分表, text_to_number(drop_text));
+    const auto outcome = calc_trimmed_scores(sheet->marks, text_to_number(drop_text));
     if (const auto* refusal = std::get_if<ScoreRefusal>(&outcome)) {
-        message_box(refusal_text(*refusal), Icon::Information, "错误");
+        message_box(refusal_text(*refusal), Icon::Information, ERROR_TITLE);
         return;
     }
     w.append_text("得分情况", report(std::get<TrimmedScores>(outcome), drop_text));
-    得分表->clear();
-    清空标志 = 1;
+    sheet->marks.clear();
+    sheet->clear_before_next_mark = true;
     w.set_focus("比赛得分");
 }
 
@@ -98,4 +101,16 @@ const WindowDef definition{
 
 const WindowDef& scores_window_def() {
     return definition;
+}
+
+void create_score_sheet() {
+    sheet = std::make_unique<ScoreSheet>();
+}
+
+void release_score_sheet() {
+    sheet.reset();
+}
+
+const ScoreSheet* score_sheet() {
+    return sheet.get();
 }

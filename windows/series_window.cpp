@@ -1,10 +1,11 @@
 #include "windows/series_window.h"
 
-#include "app/background_computation.h"
-#include "app/calculator_window.h"
-#include "app/platform.h"
 #include "calc/numeric.h"
 #include "calc/series.h"
+#include "ui/background_computation.h"
+#include "ui/platform.h"
+#include "windows/calculator_window.h"
+#include "windows/message_texts.h"
 
 #include <cstdint>
 
@@ -14,16 +15,18 @@ namespace {
 // more, so it runs behind a progress dialog instead of freezing the window.
 constexpr std::int32_t TERMS_RUN_IN_BACKGROUND = 1 << 26;
 
+constexpr const char* END_NOT_ABOVE_START_TEXT = "结束数不能小于或等于起始数！";
+
 void show_outcome(ModelWindow& w, const SeriesResult& result) {
     switch (result.outcome) {
     case SeriesOutcome::sum:
         w.set_text("连加的结果", number_to_text(result.sum));
         break;
     case SeriesOutcome::end_not_above_start:
-        message_box(SERIES_END_NOT_ABOVE_START_TEXT, Icon::Warning, "错误");
+        message_box(END_NOT_ABOVE_START_TEXT, Icon::Warning, ERROR_TITLE);
         break;
     case SeriesOutcome::out_of_range:
-        message_box(SERIES_OUT_OF_RANGE_TEXT, Icon::Warning, "错误");
+        message_box(OUT_OF_RANGE_TEXT, Icon::Warning, ERROR_TITLE);
         break;
     case SeriesOutcome::cancelled:
         break;

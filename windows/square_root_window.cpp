@@ -1,7 +1,7 @@
 #include "windows/square_root_window.h"
 
-#include "app/calculator_window.h"
 #include "calc/square_root.h"
+#include "windows/calculator_window.h"
 #include "windows/one_number_function.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "windows/two_row_window.h"
 
-#include "app/calculator_window.h"
+#include "windows/calculator_window.h"
 #include "windows/one_number_function.h"
 
 WindowDef two_row_window_def(const TwoRowWindow& window) {

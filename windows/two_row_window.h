@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/window_def.h"
+#include "ui/window_def.h"
 
 // Two rows of button, input and result with a caption over each box. Three windows share this
 // geometry and differ only in their names, texts and functions.

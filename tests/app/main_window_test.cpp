@@ -1,9 +1,12 @@
-#include "app/model_window.h"
-#include "app/platform.h"
-#include "app/program.h"
+#include "app/program_notice_host.h"
 #include "app/startup.h"
+#include "app/window_catalogue.h"
 #include "tests/support/gui_test_main.h"
-#include "windows/score_list.h"
+#include "ui/model_window.h"
+#include "ui/platform.h"
+#include "ui/program.h"
+#include "windows/main_window.h"
+#include "windows/scores_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,7 +21,7 @@
 namespace {
 
 void click(const char* control) {
-    auto* button = qobject_cast<QAbstractButton*>(program::main_window()->control(control));
+    auto* button = qobject_cast<QAbstractButton*>(main_window()->control(control));
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
@@ -55,20 +58,21 @@ class MainWindowTest : public QObject {
   private slots:
     void init() {
         seams() = real_seams();
-        seams().connected = [] { return false; }; // these tests never wait for a network
+        program_notice_host() = ProgramNoticeHost();
+        program_notice_host().connection_query = [] { return false; }; // never wait for a network
     }
     void cleanup() { program::reset(); }
 
     void event_loop_returns_when_the_main_window_is_destroyed() {
-        once_the_event_loop_runs([] { delete program::main_window(); });
+        once_the_event_loop_runs([] { delete main_window(); });
         QCOMPARE(run_program(), 0);
-        QVERIFY(得分表 == nullptr); // the clean-up released the list
+        QVERIFY(!score_sheet()); // the clean-up released the sheet
     }
 
     void exit_button_ends_with_code_0_and_runs_the_cleanup() {
         once_the_event_loop_runs([] { click("按钮_退出"); });
         QCOMPARE(run_program(), 0);
-        QVERIFY(得分表 == nullptr);
+        QVERIFY(!score_sheet());
         QVERIFY(program::ended());
     }
 
@@ -76,12 +80,12 @@ class MainWindowTest : public QObject {
         bool dismissed = false;
         bool still_running = false;
         once_the_event_loop_runs([&] {
-            program::main_window()->hide();
+            main_window()->hide();
             dismiss_message_box_soon(dismissed);
             message_box("hello", Icon::Information, "title");
             QTimer::singleShot(100, [&] {
                 still_running = true;
-                delete program::main_window();
+                delete main_window();
             });
         });
         QCOMPARE(run_program(), 0);
@@ -91,7 +95,7 @@ class MainWindowTest : public QObject {
 
     void the_skin_cuts_rounded_corners() {
         start_up();
-        const QRegion shape = program::main_window()->mask();
+        const QRegion shape = main_window()->mask();
         for (const QPoint cut :
              {QPoint(0, 0), QPoint(3, 0), QPoint(1, 1), QPoint(0, 3), QPoint(291, 0),
               QPoint(0, 267), QPoint(288, 267), QPoint(291, 264)})
@@ -108,7 +112,7 @@ class MainWindowTest : public QObject {
         start_up();
         // Sibling widgets are listed bottom of the stack first.
         QStringList stack;
-        for (QObject* child : program::main_window()->children())
+        for (QObject* child : main_window()->children())
             if (child->isWidgetType())
                 stack << child->objectName();
         QCOMPARE(stack.value(0), QStringLiteral("透明标签1"));
@@ -119,10 +123,10 @@ class MainWindowTest : public QObject {
     void windows_open_centred_on_the_screen() {
         start_up();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        ModelWindow* main = program::main_window();
+        ModelWindow* main = main_window();
         QCOMPARE(main->frameGeometry().center(), screen.center());
         // A calculator window is placed by its outer size, frame included.
-        ModelWindow* root = program::load_window("窗口_开方");
+        ModelWindow* root = load_window_named("窗口_开方");
         QVERIFY(root);
         QCOMPARE(root->pos(),
                  screen.topLeft() + QPoint((screen.width() - 284) / 2, (screen.height() - 81) / 2));
@@ -130,7 +134,7 @@ class MainWindowTest : public QObject {
 
     void a_press_anywhere_drags_the_borderless_window() {
         start_up();
-        ModelWindow* main = program::main_window();
+        ModelWindow* main = main_window();
         const QPoint before = main->pos();
         const QPoint press(150, 40);
         QTest::mousePress(main, Qt::LeftButton, {}, press);
@@ -174,11 +178,11 @@ class MainWindowTest : public QObject {
         ModelWindow* opened = program::find_window(window.toStdString());
         QVERIFY(opened);
         QVERIFY(opened->isVisible());
-        QVERIFY(!program::main_window()->isVisible());
+        QVERIFY(!main_window()->isVisible());
         opened->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!program::find_window(window.toStdString()));
-        QVERIFY(program::main_window()->isVisible());
+        QVERIFY(main_window()->isVisible());
     }
 };
 

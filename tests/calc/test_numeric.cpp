@@ -220,6 +220,15 @@ TEST(TruncInt, TruncatesTowardZeroAndKeepsTheLow32Bits) {
     }
 }
 
+TEST(TruncatesIntoInt32, ExactlyWhereTruncIntKeepsTheWholePart) {
+    for (const double x : {0.0, -0.0, 2.9, -2.9, two_pow_31 - 0.5, two_pow_31, -two_pow_31,
+                           -two_pow_31 - 0.5, -two_pow_31 - 1, 3e9, -3e9, 1e300, inf, -inf, nan}) {
+        const bool whole_part_kept =
+            std::isfinite(x) && static_cast<double>(trunc_int(x)) == std::trunc(x);
+        EXPECT_EQ(truncates_into_int32(x), whole_part_kept) << number_to_text(x);
+    }
+}
+
 TEST(FloorInt, RoundsTowardMinusInfinity) {
     const IntCase cases[] = {
         {2.5, 2},

@@ -1,8 +1,8 @@
-#include "app/html_view.h"
 #include "notice/fetch.h"
-#include "notice/limited_get.h"
 #include "raw_http_server.h"
 #include "tests/support/gui_test_main.h"
+#include "ui/html_view.h"
+#include "ui/limited_get.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

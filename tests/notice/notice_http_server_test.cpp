@@ -2,13 +2,15 @@
 // serving the notice files and the product page from a folder.
 
 #include "app/application_setup.h"
-#include "app/html_view.h"
-#include "app/platform.h"
-#include "app/program.h"
+#include "app/program_notice_host.h"
 #include "app/startup.h"
 #include "notice/update_check.h"
 #include "notice/update_decision.h"
 #include "tests/support/gui_test_main.h"
+#include "ui/html_view.h"
+#include "ui/platform.h"
+#include "ui/program.h"
+#include "windows/main_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -94,20 +96,22 @@ class NoticeHttpServerTest : public QObject {
     void init() {
         messages_.clear();
         seams() = real_seams();
-        seams().connected = [] { return true; };
-        seams().notice_base = base_;
         seams().message_box = [this](const std::string& text, Icon icon, const std::string& title) {
-            messages_.push_back({text, icon, title, program::main_window() != nullptr});
+            messages_.push_back({text, icon, title, main_window() != nullptr});
         };
+        program_notice_host() = ProgramNoticeHost();
+        program_notice_host().connection_query = [] { return true; };
+        program_notice_host().base = base_;
     }
 
     void cleanup() {
         program::reset();
         seams() = real_seams();
+        program_notice_host() = ProgramNoticeHost();
     }
 
     void first_notice_announces_version_2() {
-        check_for_update(base_ + std::string(FIRST_NOTICE_PATH), BUILT_IN_VERSION);
+        check_for_update(program_notice_host(), FIRST_NOTICE_PATH, BUILT_IN_VERSION);
         QCOMPARE(messages_.size(), 1u);
         QCOMPARE(messages_[0].text, announcement("2"));
         QCOMPARE(messages_[0].icon, Icon::Information);
@@ -115,18 +119,18 @@ class NoticeHttpServerTest : public QObject {
     }
 
     void second_notice_is_read_as_gbk() {
-        check_for_update(base_ + std::string(SECOND_NOTICE_PATH), BUILT_IN_VERSION);
+        check_for_update(program_notice_host(), SECOND_NOTICE_PATH, BUILT_IN_VERSION);
         QCOMPARE(messages_.size(), 1u);
         QCOMPARE(messages_[0].text, announcement("3 新版本\r\n"));
     }
 
     void a_newer_built_in_version_hears_nothing() {
-        check_for_update(base_ + std::string(SECOND_NOTICE_PATH), 3);
+        check_for_update(program_notice_host(), SECOND_NOTICE_PATH, 3);
         QVERIFY(messages_.empty());
     }
 
     void a_missing_file_is_silent() {
-        check_for_update(base_ + "/wintrel/none.txt", BUILT_IN_VERSION);
+        check_for_update(program_notice_host(), "/wintrel/none.txt", BUILT_IN_VERSION);
         QVERIFY(messages_.empty());
         QTRY_VERIFY(log_.contains("\"GET /wintrel/none.txt HTTP/1.1\" 404"));
     }
@@ -134,7 +138,7 @@ class NoticeHttpServerTest : public QObject {
     // Python answers a folder's name without its slash with a redirect to the folder, whose
     // page would announce version 9.
     void a_redirect_is_not_followed() {
-        check_for_update(base_ + "/wintrel/next", BUILT_IN_VERSION);
+        check_for_update(program_notice_host(), "/wintrel/next", BUILT_IN_VERSION);
         QVERIFY(messages_.empty());
         QTRY_VERIFY(log_.contains("\"GET /wintrel/next HTTP/1.1\" 301"));
         QVERIFY(!logged("GET /wintrel/next/"));

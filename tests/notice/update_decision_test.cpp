@@ -1,5 +1,6 @@
 #include "notice/notice_text.h"
 #include "notice/update_decision.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -12,6 +13,7 @@ std::optional<std::string> announces(const std::string& text) {
 }
 
 struct DecisionCase {
+    const char* name;
     std::string text;
     std::int32_t version;
     std::optional<std::string> message;
@@ -20,37 +22,37 @@ struct DecisionCase {
 const std::string MARKER(PROVIDER_MARKER);
 
 const DecisionCase DECISIONS[] = {
-    {"2", 1, announces("2")},
-    {"2.9", 1, announces("2.9")},
-    {"1", 1, std::nullopt},
-    {"1.9", 1, std::nullopt},
-    {"0.5", 1, std::nullopt},
-    {"-3", 1, std::nullopt},
-    {"", 1, std::nullopt},
-    {"new version", 1, std::nullopt},
-    {"3\r\n", 1, announces("3\r\n")},
-    {"  7 ", 1, announces("  7 ")},
-    {"3 新版本", 1, announces("3 新版本")},
-    {"３", 1, announces("３")},
+    {"NewerWhole", "2", 1, announces("2")},
+    {"NewerWithFraction", "2.9", 1, announces("2.9")},
+    {"Same", "1", 1, std::nullopt},
+    {"SameWithFraction", "1.9", 1, std::nullopt},
+    {"Older", "0.5", 1, std::nullopt},
+    {"Negative", "-3", 1, std::nullopt},
+    {"Empty", "", 1, std::nullopt},
+    {"NoNumber", "new version", 1, std::nullopt},
+    {"TrailingLineBreak", "3\r\n", 1, announces("3\r\n")},
+    {"SurroundingBlanks", "  7 ", 1, announces("  7 ")},
+    {"TrailingChineseText", "3 新版本", 1, announces("3 新版本")},
+    {"FullWidthDigit", "３", 1, announces("３")},
     // Rejection markers, case-sensitive, anywhere.
-    {"5 Microsoft", 1, std::nullopt},
-    {"5Microsoft-IIS/6.0", 1, std::nullopt},
-    {"Microsoft 5", 1, std::nullopt},
-    {"5 microsoft", 1, announces("5 microsoft")},
-    {"5 MICROSOFT", 1, announces("5 MICROSOFT")},
-    {"404 <a href=\"" + MARKER + "/\">", 1, std::nullopt},
-    {"9 " + MARKER, 1, std::nullopt},
-    {"9 " + MARKER.substr(0, MARKER.size() - 1), 1,
+    {"ServerMarkerAfter", "5 Microsoft", 1, std::nullopt},
+    {"ServerMarkerJoined", "5Microsoft-IIS/6.0", 1, std::nullopt},
+    {"ServerMarkerBefore", "Microsoft 5", 1, std::nullopt},
+    {"LowerCaseMarkerIgnored", "5 microsoft", 1, announces("5 microsoft")},
+    {"UpperCaseMarkerIgnored", "5 MICROSOFT", 1, announces("5 MICROSOFT")},
+    {"ProviderLink", "404 <a href=\"" + MARKER + "/\">", 1, std::nullopt},
+    {"ProviderMarker", "9 " + MARKER, 1, std::nullopt},
+    {"ProviderMarkerCutShort", "9 " + MARKER.substr(0, MARKER.size() - 1), 1,
      announces("9 " + MARKER.substr(0, MARKER.size() - 1))},
     // The comparison is signed and strict.
-    {"5", 5, std::nullopt},
-    {"6", 5, announces("6")},
-    {"-1", -2, announces("-1")},
-    {"0", -1, announces("0")},
-    {"2147483647", 1, announces("2147483647")},
+    {"EqualToBuiltIn", "5", 5, std::nullopt},
+    {"AboveBuiltIn", "6", 5, announces("6")},
+    {"NegativeAboveNegative", "-1", -2, announces("-1")},
+    {"ZeroAboveNegative", "0", -1, announces("0")},
+    {"Int32Max", "2147483647", 1, announces("2147483647")},
     // Out of the 32-bit range the conventions wrap or give 0.
-    {"2147483648", 1, std::nullopt},
-    {"1e400", 1, std::nullopt},
+    {"BeyondInt32Wraps", "2147483648", 1, std::nullopt},
+    {"InfinityGivesZero", "1e400", 1, std::nullopt},
 };
 
 class Decision : public testing::TestWithParam<DecisionCase> {};
@@ -60,7 +62,7 @@ TEST_P(Decision, AnnouncesOnlyNewerUnrejectedVersions) {
     EXPECT_EQ(update_message(c.text, c.version), c.message) << "text: " << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Notices, Decision, testing::ValuesIn(DECISIONS));
+INSTANTIATE_TEST_SUITE_P(Notices, Decision, testing::ValuesIn(DECISIONS), ROW_NAME);
 
 TEST(Decision, MessageTextAndTitle) {
     EXPECT_EQ(update_message("2", 1),
@@ -70,25 +72,27 @@ TEST(Decision, MessageTextAndTitle) {
 }
 
 struct TextCase {
+    const char* name;
     QByteArray body;
     std::string text;
 };
 
 const TextCase TEXTS[] = {
-    {"2", "2"},
-    {"", ""},
-    {"3\r\n", "3\r\n"},
-    {QByteArray("3\0Microsoft", 11), "3"},
-    {QByteArray("\0"
+    {"Digit", "2", "2"},
+    {"Empty", "", ""},
+    {"LineBreakKept", "3\r\n", "3\r\n"},
+    {"StopsAtZeroByte", QByteArray("3\0Microsoft", 11), "3"},
+    {"LeadingZeroByte",
+     QByteArray("\0"
                 "5",
                 2),
      ""},
-    {"3 \xd0\xc2\xb0\xe6\xb1\xbe", "3 新版本"},
-    {"\xa3\xab\xa3\xad\xa1\xc1\xa1\xc2", "＋－×÷"},
-    {"\xa3\xb3", "３"},
+    {"GbkChinese", "3 \xd0\xc2\xb0\xe6\xb1\xbe", "3 新版本"},
+    {"GbkOperators", "\xa3\xab\xa3\xad\xa1\xc1\xa1\xc2", "＋－×÷"},
+    {"GbkFullWidthDigit", "\xa3\xb3", "３"},
     // Bytes that are not GBK: a lead byte at the end, a lead byte before an invalid trail byte.
-    {"2\x81", "2\xef\xbf\xbd"},
-    {"\x81 2", "\xef\xbf\xbd 2"},
+    {"LeadByteAtTheEnd", "2\x81", "2\xef\xbf\xbd"},
+    {"LeadByteBeforeBadTrail", "\x81 2", "\xef\xbf\xbd 2"},
 };
 
 class Text : public testing::TestWithParam<TextCase> {};
@@ -98,7 +102,7 @@ TEST_P(Text, ReadsGbkUpToTheFirstZeroByte) {
     EXPECT_EQ(notice_text(c.body), c.text) << "bytes: " << c.body.toHex().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, Text, testing::ValuesIn(TEXTS));
+INSTANTIATE_TEST_SUITE_P(Bodies, Text, testing::ValuesIn(TEXTS), ROW_NAME);
 
 TEST(Text, EveryLastByteLeavesACharacter) {
     // Whatever byte ends the body, the text keeps what came before and shows something for it.

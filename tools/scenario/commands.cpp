@@ -1,11 +1,12 @@
 #include "tools/scenario/commands.h"
 
-#include "app/model_window.h"
-#include "app/program.h"
-#include "app/qt_text.h"
 #include "app/startup.h"
 #include "app/window_catalogue.h"
 #include "tools/scenario/notice_server.h"
+#include "ui/model_window.h"
+#include "ui/program.h"
+#include "ui/qt_text.h"
+#include "windows/main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

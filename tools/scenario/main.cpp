@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -40,8 +39,8 @@ Options parse_options(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     drop_offscreen_warnings();
     QApplication application(argc, argv);
     configure_application();

@@ -1,17 +1,23 @@
 #include "tools/scenario/runner.h"
 
-#include "app/model_window.h"
-#include "app/platform.h"
-#include "app/program.h"
-#include "app/qt_text.h"
-#include "app/startup.h"
-#include "app/window_catalogue.h"
+#include "app/program_notice_host.h"
 #include "tools/scenario/commands.h"
 #include "tools/scenario/notice_server.h"
-#include "windows/score_list.h"
+#include "ui/platform.h"
+#include "ui/program.h"
+#include "windows/scores_window.h"
 
 #include <QCoreApplication>
 #include <stdexcept>
+
+namespace {
+
+void restore_real_seams() {
+    seams() = real_seams();
+    program_notice_host() = ProgramNoticeHost();
+}
+
+} // namespace
 
 ScenarioRunner::ScenarioRunner() = default;
 
@@ -21,8 +27,7 @@ ScenarioRunner::~ScenarioRunner() {
 
 ScenarioResult ScenarioRunner::run(const Scenario& scenario) {
     program::reset();
-    release_score_list();
-    清空标志 = 0;
+    release_score_sheet();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // A fresh server on a fresh port: a request still in flight from the last scenario can
     // neither reach nor be counted by this one.
@@ -36,8 +41,10 @@ ScenarioResult ScenarioRunner::run(const Scenario& scenario) {
         state.messages.push_back({icon, title, text});
     };
     seams().end_process = [&state](int code) { state.exit_code = code; };
-    seams().connected = [&state] { return state.online; };
-    seams().notice_base = "http://127.0.0.1:" + std::to_string(server_->port());
+    ProgramNoticeHost& notice = program_notice_host();
+    notice = ProgramNoticeHost();
+    notice.connection_query = [&state] { return state.online; };
+    notice.base = "http://127.0.0.1:" + std::to_string(server_->port());
 
     int line = scenario.first_line;
     try {
@@ -50,9 +57,9 @@ ScenarioResult ScenarioRunner::run(const Scenario& scenario) {
         line = scenario.lines.empty() ? scenario.first_line : scenario.lines.back().number;
         check_all_messages_seen(state);
     } catch (const ScenarioFailure& failure) {
-        seams() = real_seams();
+        restore_real_seams();
         return {false, line, failure.what()};
     }
-    seams() = real_seams();
+    restore_real_seams();
     return {true, 0, {}};
 }

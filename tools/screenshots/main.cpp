@@ -1,10 +1,12 @@
 // Saves a PNG of the main window and of every calculator window, as they appear on screen.
 #include "app/application_setup.h"
-#include "app/model_window.h"
-#include "app/platform.h"
-#include "app/program.h"
+#include "app/program_notice_host.h"
 #include "app/startup.h"
 #include "app/window_catalogue.h"
+#include "ui/model_window.h"
+#include "ui/platform.h"
+#include "ui/program.h"
+#include "windows/main_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,18 +46,18 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     // Offline and silent: a screenshot run must not wait for a dialog.
-    seams().connected = [] { return false; };
+    program_notice_host().connection_query = [] { return false; };
     seams().message_box = [](const std::string& text, Icon, const std::string& title) {
         std::cerr << "message box: " << title << ": " << text << '\n';
     };
 
     start_up();
     QTest::qWait(FADE_WAIT_MS);
-    bool ok = save_window(program::main_window(), dir);
+    bool ok = save_window(main_window(), dir);
     for (std::string_view name : window_names()) {
         if (name == MAIN_WINDOW_NAME)
             continue;
-        ModelWindow* window = program::load_window(name);
+        ModelWindow* window = load_window_named(name);
         QTest::qWait(PAINT_WAIT_MS);
         ok = save_window(window, dir) && ok;
         window->close();

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "app/window_def.h"
-
-class QWidget;
-
-// Creates the widget of one control row (not timers) as a child of parent, with its settings.
-QWidget* create_control(const ControlDef& row, QWidget* parent);

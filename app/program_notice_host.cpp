@@ -1,0 +1,29 @@
+#include "app/program_notice_host.h"
+
+#include "notice/connection.h"
+#include "notice/fetch.h"
+#include "resources/product_config.h"
+
+ProgramNoticeHost::ProgramNoticeHost()
+    : connection_query(machine_is_connected), base(std::string("http://") + ZEMBRI_NOTICE_HOST) {}
+
+std::string ProgramNoticeHost::address(std::string_view path) const {
+    return base + std::string(path);
+}
+
+bool ProgramNoticeHost::connected() {
+    return connection_query();
+}
+
+QByteArray ProgramNoticeHost::fetch(std::string_view address) {
+    return fetch_body(address);
+}
+
+void ProgramNoticeHost::show_message(const std::string& text, Icon icon, const std::string& title) {
+    message_box(text, icon, title);
+}
+
+ProgramNoticeHost& program_notice_host() {
+    static ProgramNoticeHost host;
+    return host;
+}

@@ -1,0 +1,3 @@
+#include "resources/resource_paths.h"
+#include "tools/scenario/runner.h"
+#include "windows/main_window.h"

@@ -1,0 +1,2 @@
+#include "notice/update_check.h"
+#include "windows/main_window.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "calc/numeric.h"
+#include "notice/fetch.h"

@@ -1,0 +1,23 @@
+#include "ui/html_view.h"
+
+#include "ui/limited_get.h"
+
+HtmlView::HtmlView(QWidget* parent) : QWidget(parent) {}
+
+HtmlView::~HtmlView() = default;
+
+void HtmlView::set_address(const QString& address) {
+    address_ = address;
+    load_.reset();
+    if (address.isEmpty())
+        return;
+    load_ = std::make_unique<LimitedGet>(network_, QUrl(address));
+    connect(load_.get(), &LimitedGet::finished, this, &HtmlView::load_finished);
+}
+
+void HtmlView::load_finished() {
+    // Called from inside the load's own signal: let it unwind before it goes.
+    LimitedGet* done = load_.release();
+    done->setParent(this);
+    done->deleteLater();
+}

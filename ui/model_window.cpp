@@ -1,0 +1,235 @@
+#include "ui/model_window.h"
+
+#include "ui/control_factory.h"
+#include "ui/html_view.h"
+#include "ui/qt_text.h"
+#include "ui/timer.h"
+
+#include <QAbstractButton>
+#include <QBitmap>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+ModelWindow::ModelWindow(const WindowDef& def) : QWidget(nullptr), def_(def) {
+    setObjectName(qs(def.name));
+    setAccessibleName(qs(def.title));
+    setWindowTitle(qs(def.title));
+    if (def.framed) {
+        setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowCloseButtonHint);
+        setFixedSize(def.width - FRAME_EXTRA_WIDTH, def.height - FRAME_EXTRA_HEIGHT);
+    } else {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        setFixedSize(def.width, def.height);
+    }
+    build_controls();
+    bind_events();
+    apply_tab_order();
+}
+
+void ModelWindow::build_controls() {
+    for (const ControlDef& row : def_.controls) {
+        if (row.kind == Kind::Timer) {
+            auto* timer = new ModelTimer(this);
+            timer->setObjectName(qs(row.name));
+            timer->set_interval(row.settings.interval);
+            timers_.emplace(row.name, timer);
+        } else if (QWidget* widget = create_control(row, this)) {
+            controls_.emplace(row.name, widget);
+        }
+    }
+    // Captions lie beneath everything else so buttons over them stay visible and clickable;
+    // among themselves they keep the definition's order, the first listed lowest.
+    for (auto row = def_.controls.rbegin(); row != def_.controls.rend(); ++row)
+        if (row->kind == Kind::TransparentLabel)
+            controls_.at(row->name)->lower();
+}
+
+void ModelWindow::bind_events() {
+    for (const Binding& binding : def_.clicks) {
+        auto* button = qobject_cast<QAbstractButton*>(control(binding.control));
+        Q_ASSERT_X(button, binding.control, "click bound to a control that is not a button");
+        connect(button, &QAbstractButton::clicked, this,
+                [this, handler = binding.handler] { handler(*this); });
+    }
+    for (const Binding& binding : def_.ticks) {
+        ModelTimer* t = timer(binding.control);
+        Q_ASSERT_X(t, binding.control, "tick bound to a control that is not a timer");
+        connect(t, &ModelTimer::ticked, this,
+                [this, handler = binding.handler] { handler(*this); });
+    }
+}
+
+void ModelWindow::apply_tab_order() {
+    std::vector<const ControlDef*> ordered;
+    for (const ControlDef& row : def_.controls)
+        if (row.tab_order != NO_TAB_ORDER && control(row.name))
+            ordered.push_back(&row);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](auto* a, auto* b) { return a->tab_order < b->tab_order; });
+    for (std::size_t i = 1; i < ordered.size(); ++i)
+        setTabOrder(control(ordered[i - 1]->name), control(ordered[i]->name));
+}
+
+QWidget* ModelWindow::control(std::string_view name) const {
+    auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+ModelTimer* ModelWindow::timer(std::string_view name) const {
+    auto it = timers_.find(name);
+    return it == timers_.end() ? nullptr : it->second;
+}
+
+std::string ModelWindow::text(std::string_view name) const {
+    QWidget* widget = control(name);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return utf8(edit->text());
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->currentIndex() < 0 ? std::string() : utf8(combo->currentText());
+    if (qobject_cast<QPlainTextEdit*>(widget)) {
+        auto it = multi_line_texts_.find(name);
+        return it == multi_line_texts_.end() ? std::string() : it->second;
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return utf8(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return utf8(button->text());
+    return {};
+}
+
+namespace {
+
+// Multi-line boxes keep "\r\n" in their content; the widget shows plain line breaks.
+QString displayed_lines(std::string_view text) {
+    QString shown = qs(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+} // namespace
+
+void ModelWindow::set_text(std::string_view name, std::string_view text) {
+    QWidget* widget = control(name);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(qs(text));
+        edit->setCursorPosition(0);
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+        multi_line_texts_.insert_or_assign(std::string(name), std::string(text));
+        box->setPlainText(displayed_lines(text));
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(qs(text));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(qs(text));
+    }
+}
+
+void ModelWindow::append_text(std::string_view name, std::string_view text) {
+    if (auto* box = qobject_cast<QPlainTextEdit*>(control(name))) {
+        std::string& content = multi_line_texts_[std::string(name)];
+        content += text;
+        box->setPlainText(displayed_lines(content));
+        box->moveCursor(QTextCursor::End);
+        box->ensureCursorVisible();
+    } else {
+        set_text(name, this->text(name).append(text));
+    }
+}
+
+void ModelWindow::set_focus(std::string_view name) {
+    if (QWidget* widget = control(name))
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+void ModelWindow::set_interval(std::string_view name, int milliseconds) {
+    if (ModelTimer* t = timer(name))
+        t->set_interval(milliseconds);
+}
+
+void ModelWindow::set_address(std::string_view name, std::string_view address) {
+    if (auto* view = qobject_cast<HtmlView*>(control(name)))
+        view->set_address(qs(address));
+}
+
+void ModelWindow::set_title(std::string_view title) {
+    setWindowTitle(qs(title));
+    setAccessibleName(qs(title));
+}
+
+void ModelWindow::set_opacity(int opacity) {
+    opacity_ = std::clamp(opacity, 0, 255);
+    setWindowOpacity(opacity_ / 255.0);
+}
+
+void ModelWindow::set_background(const QPixmap& picture) {
+    background_ = picture;
+    update();
+}
+
+void ModelWindow::set_shape(const QPixmap& picture, QColor key) {
+    // MaskInColor marks the key-coloured pixels as the ones to leave out of the shape.
+    setMask(QBitmap::fromImage(picture.toImage().createMaskFromColor(key.rgb(), Qt::MaskInColor)));
+}
+
+void ModelWindow::minimise() {
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void ModelWindow::centre_on_screen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The outer size is known from the definition before the frame exists.
+    move(area.left() + (area.width() - def_.width) / 2,
+         area.top() + (area.height() - def_.height) / 2);
+}
+
+void ModelWindow::paintEvent(QPaintEvent* event) {
+    if (!background_.isNull())
+        QPainter(this).drawPixmap(0, 0, background_);
+    QWidget::paintEvent(event);
+}
+
+void ModelWindow::closeEvent(QCloseEvent* event) {
+    if (def_.closing)
+        def_.closing(*this);
+    QWidget::closeEvent(event);
+}
+
+QPushButton* ModelWindow::default_button() const {
+    for (const ControlDef& row : def_.controls)
+        if (row.settings.default_button)
+            return qobject_cast<QPushButton*>(control(row.name));
+    return nullptr;
+}
+
+void ModelWindow::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    // The keypad's Enter carries the keypad modifier.
+    const bool enter =
+        (key == Qt::Key_Return && event->modifiers() == Qt::NoModifier) ||
+        (key == Qt::Key_Enter && (event->modifiers() | Qt::KeypadModifier) == Qt::KeypadModifier);
+    if (enter) {
+        // As in a dialog: a focused button takes Enter itself, otherwise the default button.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        if (QPushButton* target = focused ? focused : default_button()) {
+            target->click();
+            return;
+        }
+    }
+    if (key == Qt::Key_Escape && def_.framed && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/window_def.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+#include <map>
+#include <string>
+#include <string_view>
+
+class ModelTimer;
+class QPushButton;
+
+// A top-level window built from its definition. Handlers act on it only through the operations
+// below, naming controls as the definition does.
+class ModelWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ModelWindow(const WindowDef& def);
+
+    const WindowDef& def() const { return def_; }
+    std::string_view name() const { return def_.name; }
+
+    QWidget* control(std::string_view name) const; // nullptr for timers and unknown names
+    ModelTimer* timer(std::string_view name) const;
+
+    // Content of an edit or combo box; the empty text when nothing is there or chosen.
+    std::string text(std::string_view control) const;
+    // Content of an edit box, text of a label or caption of a button.
+    void set_text(std::string_view control, std::string_view text);
+    void append_text(std::string_view control, std::string_view text);
+    void set_focus(std::string_view control);
+    void set_interval(std::string_view timer, int milliseconds);
+    void set_address(std::string_view view, std::string_view address);
+
+    void set_title(std::string_view title);
+    void set_opacity(int opacity); // 0 (transparent) to 255 (opaque)
+    int opacity() const { return opacity_; }
+    void set_background(const QPixmap& picture);
+    void set_shape(const QPixmap& picture, QColor key);
+    void minimise();
+    void centre_on_screen();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void build_controls();
+    void bind_events();
+    void apply_tab_order();
+    QPushButton* default_button() const;
+
+    const WindowDef& def_;
+    std::map<std::string, QWidget*, std::less<>> controls_;
+    std::map<std::string, ModelTimer*, std::less<>> timers_;
+    std::map<std::string, std::string, std::less<>> multi_line_texts_;
+    QPixmap background_;
+    int opacity_ = 255;
+};

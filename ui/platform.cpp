@@ -1,0 +1,34 @@
+#include "ui/platform.h"
+
+#include "ui/qt_text.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace {
+
+void show_message_box(const std::string& text, Icon icon, const std::string& title) {
+    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information,
+                    qs(title), qs(text), QMessageBox::Ok);
+    // Texts may quote what a server sent: never let them be read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+Seams real_seams() {
+    return Seams{
+        .message_box = show_message_box,
+        .end_process = [](int code) { QCoreApplication::exit(code); },
+    };
+}
+
+Seams& seams() {
+    static Seams current = real_seams();
+    return current;
+}
+
+void message_box(std::string_view text, Icon icon, std::string_view title) {
+    seams().message_box(std::string(text), icon, std::string(title));
+}

@@ -1,0 +1,122 @@
+#include "ui/program.h"
+
+#include "ui/model_window.h"
+#include "ui/platform.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <algorithm>
+
+namespace program {
+namespace {
+
+struct State {
+    std::vector<QPointer<ModelWindow>> windows;
+    std::vector<void (*)()> cleanups;
+    bool ended = false;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+// Outside State: a reset destroys the windows, whose running computations count themselves off.
+int background_work = 0;
+
+void forget_destroyed() {
+    auto& windows = state().windows;
+    windows.erase(std::remove_if(windows.begin(), windows.end(),
+                                 [](const QPointer<ModelWindow>& w) { return w.isNull(); }),
+                  windows.end());
+}
+
+void destroy_windows() {
+    for (auto& window : state().windows)
+        if (window) {
+            window->hide();
+            // Destroyed later: the handler that ends the program may belong to one of them.
+            window->deleteLater();
+        }
+}
+
+} // namespace
+
+ModelWindow* load_window(const WindowDef& def) {
+    auto* window = new ModelWindow(def);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    state().windows.emplace_back(window);
+    window->centre_on_screen();
+    // A created handler that processes events lets anything happen, the window's end included.
+    const QPointer<ModelWindow> alive(window);
+    if (def.created)
+        def.created(*window);
+    if (alive && !alive->isVisible() && !state().ended)
+        alive->show();
+    return alive;
+}
+
+ModelWindow* find_window(std::string_view name) {
+    forget_destroyed();
+    for (auto& window : state().windows)
+        if (window && window->name() == name)
+            return window;
+    return nullptr;
+}
+
+std::vector<ModelWindow*> live_windows() {
+    forget_destroyed();
+    std::vector<ModelWindow*> result;
+    for (auto& window : state().windows)
+        result.push_back(window);
+    return result;
+}
+
+void register_cleanup(void (*cleanup)()) {
+    state().cleanups.push_back(cleanup);
+}
+
+void run_cleanups() {
+    auto cleanups = std::move(state().cleanups);
+    state().cleanups.clear();
+    for (auto cleanup : cleanups)
+        cleanup();
+}
+
+void end_program(int code) {
+    if (state().ended)
+        return;
+    state().ended = true;
+    run_cleanups();
+    destroy_windows();
+    seams().end_process(code);
+}
+
+bool ended() {
+    return state().ended;
+}
+
+void process_pending_events() {
+    QCoreApplication::processEvents();
+}
+
+void background_work_started() {
+    ++background_work;
+}
+
+void background_work_finished() {
+    --background_work;
+}
+
+int background_work_running() {
+    return background_work;
+}
+
+void reset() {
+    run_cleanups();
+    for (auto& window : state().windows)
+        delete window.data();
+    state() = State{};
+}
+
+} // namespace program

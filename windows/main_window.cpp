@@ -1,0 +1,159 @@
+#include "windows/main_window.h"
+
+#include "notice/notice_host.h"
+#include "notice/update_check.h"
+#include "resources/product_config.h"
+#include "resources/resource_paths.h"
+#include "ui/model_window.h"
+#include "ui/platform.h"
+#include "ui/program.h"
+#include "ui/visual_style.h"
+#include "windows/circle_window.h"
+#include "windows/fraction_window.h"
+#include "windows/logarithm_window.h"
+#include "windows/ordinary_arithmetic_window.h"
+#include "windows/power_window.h"
+#include "windows/scores_window.h"
+#include "windows/series_window.h"
+#include "windows/sine_cosine_window.h"
+#include "windows/square_root_window.h"
+#include "windows/tangent_cotangent_window.h"
+#include "windows/window_drag.h"
+
+#include <QPixmap>
+#include <QPointer>
+
+namespace {
+
+constexpr int FADE_STEPS = 255;
+constexpr int SECOND_CHECK_DELAY_MS = 1000;
+constexpr QColor SHAPE_KEY{0, 255, 0};
+
+void on_created(ModelWindow& w) {
+    apply_visual_style();
+    w.set_title(PRODUCT_TITLE);
+    w.set_text("透明标签_标题", PRODUCT_TITLE);
+    w.set_text("透明标签_欢迎", WELCOME_TEXT);
+    const QPixmap skin(SKIN_PICTURE);
+    w.set_background(skin);
+    w.set_shape(skin, SHAPE_KEY);
+    w.set_opacity(0);
+    new WindowDrag(w);
+    w.show();
+    program::process_pending_events();
+}
+
+void on_fade_tick(ModelWindow& w) {
+    w.set_interval("时钟1", 0);
+    const QPointer<ModelWindow> alive(&w);
+    for (int opacity = 1; opacity <= FADE_STEPS; ++opacity) {
+        w.set_opacity(opacity);
+        program::process_pending_events();
+        // An exit clicked between two steps ends the fade with the window.
+        if (!alive || program::ended())
+            return;
+    }
+    w.set_interval("时钟2", SECOND_CHECK_DELAY_MS);
+}
+
+// Once per run: the second version check, then the visit of the product page in the hidden view.
+void on_second_check_tick(ModelWindow& w, NoticeHost& notice) {
+    w.set_interval("时钟2", 0);
+    const QPointer<ModelWindow> alive(&w);
+    check_for_update(notice, SECOND_NOTICE_PATH, BUILT_IN_VERSION);
+    // The message box lets other events run; the program may have ended meanwhile.
+    if (!alive)
+        return;
+    w.set_address("超文本浏览框1", "");
+    w.set_address("超文本浏览框1", notice.address(PRODUCT_PAGE_PATH));
+}
+
+void exit_program(ModelWindow&) {
+    program::end_program(0);
+}
+
+void on_about(ModelWindow&) {
+    message_box(about_text(), Icon::Information, "关于程序");
+}
+
+Handler open_window(const WindowDef& (*definition)()) {
+    return [definition](ModelWindow& main) {
+        program::load_window(definition());
+        main.hide();
+    };
+}
+
+const PictureSet MINIMISE_PICTURES{MINIMISE_NORMAL, MINIMISE_HOT, MINIMISE_PRESSED};
+const PictureSet EXIT_PICTURES{CLOSE_NORMAL, CLOSE_HOT, CLOSE_PRESSED};
+
+} // namespace
+
+WindowDef main_window_def(NoticeHost& notice) {
+    // clang-format off
+    WindowDef definition{
+        .name = MAIN_WINDOW_NAME.data(), .title = "", .width = 292, .height = 268, .framed = false,
+        .controls = {
+            // name                kind                    text              left top  w    h    tab
+            {"透明标签1",          Kind::TransparentLabel, "",               0,   24,  296, 248, NO_TAB_ORDER},
+            {"透明标签_标题",      Kind::TransparentLabel, "",               27,  8,   140, 12,  NO_TAB_ORDER, {.align = Align::Left, .disabled = true}},
+            {"图形按钮_最小化",    Kind::PictureButton,    "",               226, 7,   28,  15,  NO_TAB_ORDER, {.pictures = MINIMISE_PICTURES}},
+            {"图形按钮_退出",      Kind::PictureButton,    "",               255, 7,   28,  15,  NO_TAB_ORDER, {.pictures = EXIT_PICTURES}},
+            {"透明标签_欢迎",      Kind::TransparentLabel, "欢　迎",         10,  33,  272, 12,  NO_TAB_ORDER},
+            {"按钮_分数四则运算",  Kind::Button,           "分数四则运算",   24,  56,  92,  25,  NO_TAB_ORDER},
+            {"按钮_平常四则运算",  Kind::Button,           "平常四则运算",   175, 56,  92,  25,  NO_TAB_ORDER},
+            {"按钮_乘方",          Kind::Button,           "乘  方",         24,  90,  92,  25,  NO_TAB_ORDER},
+            {"按钮_开方",          Kind::Button,           "开  方",         175, 90,  92,  25,  NO_TAB_ORDER},
+            {"按钮_连加",          Kind::Button,           "连  加",         24,  124, 92,  25,  NO_TAB_ORDER},
+            {"按钮_比赛得分",      Kind::Button,           "比赛得分",       175, 124, 92,  25,  NO_TAB_ORDER},
+            {"按钮_正余弦",        Kind::Button,           "正/余弦",        24,  158, 92,  25,  NO_TAB_ORDER},
+            {"按钮_正余切",        Kind::Button,           "正/余切",        175, 158, 92,  25,  NO_TAB_ORDER},
+            {"按钮_反对数",        Kind::Button,           "反/对数",        24,  192, 92,  25,  NO_TAB_ORDER},
+            {"按钮_圆",            Kind::Button,           "圆",             175, 192, 92,  25,  NO_TAB_ORDER},
+            {"按钮_关于",          Kind::Button,           "关　于",         24,  229, 92,  25,  NO_TAB_ORDER},
+            {"按钮_退出",          Kind::Button,           "退　出",         175, 229, 92,  25,  NO_TAB_ORDER},
+            {"标签1",              Kind::Label,            "",               145, 56,  1,   192, NO_TAB_ORDER, {.vertical_gradient = true}},
+            {"时钟1",              Kind::Timer,            "",               0,   0,   0,   0,   NO_TAB_ORDER, {.interval = 500}},
+            {"时钟2",              Kind::Timer,            "",               0,   0,   0,   0,   NO_TAB_ORDER, {.interval = 0}},
+            {"超文本浏览框1",      Kind::Html,             "",               80,  84,  100, 100, NO_TAB_ORDER, {.hidden = true}},
+        },
+        .created = on_created,
+        .closing = {},
+        .clicks = {
+            {"图形按钮_最小化",   [](ModelWindow& w) { w.minimise(); }},
+            {"图形按钮_退出",     exit_program},
+            {"按钮_退出",         exit_program},
+            {"按钮_关于",         on_about},
+            {"按钮_分数四则运算", open_window(fraction_window_def)},
+            {"按钮_平常四则运算", open_window(ordinary_arithmetic_window_def)},
+            {"按钮_乘方",         open_window(power_window_def)},
+            {"按钮_开方",         open_window(square_root_window_def)},
+            {"按钮_连加",         open_window(series_window_def)},
+            {"按钮_比赛得分",     open_window(scores_window_def)},
+            {"按钮_正余弦",       open_window(sine_cosine_window_def)},
+            {"按钮_正余切",       open_window(tangent_cotangent_window_def)},
+            {"按钮_反对数",       open_window(logarithm_window_def)},
+            {"按钮_圆",           open_window(circle_window_def)},
+        },
+        .ticks = {
+            {"时钟1", on_fade_tick},
+            {"时钟2", [&notice](ModelWindow& w) { on_second_check_tick(w, notice); }},
+        },
+    };
+    // clang-format on
+    return definition;
+}
+
+ModelWindow* main_window() {
+    return program::find_window(MAIN_WINDOW_NAME);
+}
+
+void show_main_window() {
+    if (ModelWindow* main = main_window())
+        main->show();
+}
+
+std::string about_text() {
+    return std::string("开　发：Zembri工作室\r\n") + "QQ　号：" + ZEMBRI_MAKER_QQ + "\r\n" +
+           "邮　箱：" + ZEMBRI_MAKER_EMAIL + "\r\n" + "本版本于2007年05月17日发布\r\n" + "\r\n" +
+           "如您有任何意见或建议，请联系我们。";
+}
