@@ -5,7 +5,7 @@
 #include "resources/product_config.h"
 
 ProgramNoticeHost::ProgramNoticeHost()
-    : connection_query(machine_is_connected), base(std::string("http://") + ZEMBRI_NOTICE_HOST) {}
+    : connection_query(machine_is_connected), base(ZEMBRI_NOTICE_SCHEME "://" ZEMBRI_NOTICE_HOST) {}
 
 std::string ProgramNoticeHost::address(std::string_view path) const {
     return base + std::string(path);

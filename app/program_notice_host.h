@@ -17,7 +17,7 @@ class ProgramNoticeHost final : public NoticeHost {
     void show_message(const std::string& text, Icon icon, const std::string& title) override;
 
     std::function<bool()> connection_query;
-    std::string base; // "http://host", no trailing slash
+    std::string base; // "scheme://host", no trailing slash
 };
 
 // The one the start-up and the main window use.

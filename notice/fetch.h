@@ -3,6 +3,6 @@
 #include <QByteArray>
 #include <string_view>
 
-// The body of a plain HTTP GET of the address, held to the limits of LimitedGet; empty bytes
+// The body of an HTTP or HTTPS GET of the address, held to the limits of LimitedGet; empty bytes
 // when it fails. Waits for the answer: windows keep painting meanwhile but take no user input.
 QByteArray fetch_body(std::string_view address);

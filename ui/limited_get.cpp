@@ -15,6 +15,8 @@ QNetworkRequest plain_request(const QUrl& url) {
                          QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
+    // The same HTTP/1.1 request whichever the scheme.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     return request;
 }
 
@@ -25,9 +27,10 @@ LimitedGet::LimitedGet(QNetworkAccessManager& network, const QUrl& url, QObject*
     deadline_.setSingleShot(true);
     deadline_.setTimerType(Qt::PreciseTimer);
     connect(&deadline_, &QTimer::timeout, this, &LimitedGet::fail);
-    // Plain HTTP only: no local files, no other schemes. The failure is reported from the event
-    // loop, once the caller has connected to it.
-    if (url.scheme() != QLatin1String("http")) {
+    // HTTP, plain or over TLS with Qt's own certificate checks, where any TLS error fails the
+    // reply; no local files, no other schemes. The failure is reported from the event loop, once
+    // the caller has connected to it.
+    if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) {
         deadline_.start(0);
         return;
     }

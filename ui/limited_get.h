@@ -9,7 +9,7 @@
 
 class QNetworkAccessManager;
 
-// One HTTP GET held to the limits of the notice fetches: no redirect followed, only a 200
+// One HTTP or HTTPS GET held to the limits of the notice fetches: no redirect followed, only a 200
 // answer counts, at most MAX_BODY_BYTES of body and TIME_LIMIT_MS in all. Anything else fails,
 // and a failure has an empty body.
 class LimitedGet : public QObject {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -27,6 +28,9 @@ const QByteArray TOO_LARGE_BODY = LARGEST_BODY + ' ';
 constexpr qint64 FAR_BEFORE_THE_LIMIT_MS = LimitedGet::TIME_LIMIT_MS - 1000;
 // The limit plus room for a loaded machine.
 constexpr qint64 LIMIT_WITH_SLACK_MS = LimitedGet::TIME_LIMIT_MS + 8000;
+// A fraction of a flooding server's supply, more than the system's buffers of a connection on
+// the loopback hold: a client that went on reading would take all of it within the limit.
+constexpr qint64 MOST_A_CLIENT_MAY_TAKE = RawHttpServer::FLOOD_LIMIT / 16;
 
 } // namespace
 
@@ -120,6 +124,37 @@ class FetchLimitsTest : public QObject {
         const qint64 waited = clock.elapsed();
         QVERIFY2(waited >= LimitedGet::TIME_LIMIT_MS && waited < LIMIT_WITH_SLACK_MS,
                  QByteArray::number(waited));
+    }
+
+    void a_hostile_head_is_cut_at_the_limit_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QByteArray>("filler");    // repeated without end
+        QTest::addColumn<int>("drip_interval_ms"); // the answer one byte at a time when set
+
+        QTest::newRow("a byte a second") << ok_head(1) + "9" << QByteArray() << 1000;
+    }
+
+    // Each ends by the limit with nothing, and the client stops taking bytes long before the
+    // server runs out of them: what it holds stays within the system's buffers and Qt's own.
+    void a_hostile_head_is_cut_at_the_limit() {
+        QFETCH(QByteArray, answer);
+        QFETCH(QByteArray, filler);
+        QFETCH(int, drip_interval_ms);
+        std::unique_ptr<RawHttpServer> server;
+        if (drip_interval_ms > 0) {
+            server =
+                std::make_unique<RawHttpServer>(QByteArray(), End::Close, answer, drip_interval_ms);
+        } else {
+            server = std::make_unique<RawHttpServer>(answer, End::KeepOpen);
+            server->flood_with(filler);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(fetch(server->url("/wintrel/ipc.txt")), QByteArray());
+        QVERIFY2(clock.elapsed() < LIMIT_WITH_SLACK_MS, QByteArray::number(clock.elapsed()));
+        QVERIFY2(server->bytes_taken() < MOST_A_CLIENT_MAY_TAKE,
+                 QByteArray::number(server->bytes_taken()));
+        QTRY_COMPARE(server->open_connections(), 0);
     }
 
     void an_oversized_body_is_abandoned_as_soon_as_it_exceeds() {

@@ -1,18 +1,45 @@
 #include "raw_http_server.h"
 
 #include <QHostAddress>
+#include <QSslServer>
+
+namespace {
+
+// What the flood keeps queued in the server's socket: enough to keep the line busy.
+constexpr qint64 FLOOD_QUEUE = 64 * 1024;
+
+} // namespace
 
 RawHttpServer::RawHttpServer(QByteArray answer, End end, QByteArray trickle,
                              int trickle_interval_ms)
-    : answer_(std::move(answer)), end_(end), trickle_(std::move(trickle)),
-      trickle_interval_ms_(trickle_interval_ms) {
-    connect(&server_, &QTcpServer::newConnection, this, &RawHttpServer::accept);
-    if (!server_.listen(QHostAddress::LocalHost, 0))
+    : server_(std::make_unique<QTcpServer>()), answer_(std::move(answer)), end_(end),
+      trickle_(std::move(trickle)), trickle_interval_ms_(trickle_interval_ms) {
+    listen();
+}
+
+RawHttpServer::RawHttpServer(QByteArray answer, const QSslConfiguration& identity)
+    : answer_(std::move(answer)), end_(End::Close) {
+    auto server = std::make_unique<QSslServer>();
+    server->setSslConfiguration(identity);
+    server_ = std::move(server);
+    listen();
+}
+
+void RawHttpServer::listen() {
+    // Before any handshake.
+    connect(server_.get(), &QTcpServer::newConnection, this, [this] { ++connections_; });
+    // A TLS server queues a connection once its handshake is done.
+    connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, &RawHttpServer::accept);
+    if (!server_->listen(QHostAddress::LocalHost, 0))
         qFatal("the test server cannot listen on 127.0.0.1");
 }
 
 QString RawHttpServer::url(const QString& path) const {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
+    const bool tls = qobject_cast<QSslServer*>(server_.get()) != nullptr;
+    return QStringLiteral("%1://127.0.0.1:%2%3")
+        .arg(tls ? "https" : "http")
+        .arg(server_->serverPort())
+        .arg(path);
 }
 
 int RawHttpServer::open_connections() const {
@@ -24,10 +51,15 @@ int RawHttpServer::open_connections() const {
 }
 
 void RawHttpServer::accept() {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+    while (QTcpSocket* socket = server_->nextPendingConnection()) {
         socket->setParent(this);
         sockets_.append(socket);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read_request(socket); });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket](qint64 written) {
+            bytes_taken_ += written;
+            if (!filler_.isEmpty())
+                flood(socket);
+        });
     }
 }
 
@@ -40,7 +72,9 @@ void RawHttpServer::read_request(QTcpSocket* socket) {
     const QList<QByteArray> request_line = head.left(head.indexOf("\r\n")).split(' ');
     requests_.append(QString::fromLatin1(request_line.value(0) + ' ' + request_line.value(1)));
     socket->write(answer_);
-    if (!trickle_.isEmpty())
+    if (!filler_.isEmpty())
+        flood(socket);
+    else if (!trickle_.isEmpty())
         send_next_trickle_byte(socket, 0);
     else if (end_ == End::Close)
         socket->disconnectFromHost();
@@ -56,4 +90,19 @@ void RawHttpServer::send_next_trickle_byte(QTcpSocket* socket, qsizetype index) 
         else if (end_ == End::Close)
             socket->disconnectFromHost();
     });
+}
+
+void RawHttpServer::flood_with(const QByteArray& filler) {
+    // Whole fillers in writes of a useful size.
+    filler_.clear();
+    while (filler_.size() < 16 * 1024)
+        filler_ += filler;
+}
+
+void RawHttpServer::flood(QTcpSocket* socket) {
+    while (socket->state() == QAbstractSocket::ConnectedState &&
+           socket->bytesToWrite() < FLOOD_QUEUE && bytes_flooded_ < FLOOD_LIMIT) {
+        socket->write(filler_);
+        bytes_flooded_ += filler_.size();
+    }
 }

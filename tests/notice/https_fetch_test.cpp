@@ -1,0 +1,137 @@
+// The version check over TLS against servers on 127.0.0.1 holding certificates made for this run
+// (tests/notice/make-test-certificates). Only this process trusts their authority.
+
+#include "app/program_notice_host.h"
+#include "notice/fetch.h"
+#include "notice/update_check.h"
+#include "notice/update_decision.h"
+#include "raw_http_server.h"
+#include "tests/support/gui_test_main.h"
+#include "ui/html_view.h"
+#include "ui/limited_get.h"
+#include "ui/platform.h"
+#include "ui/program.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTest>
+
+namespace {
+
+// The limit plus room for a loaded machine.
+constexpr qint64 LIMIT_WITH_SLACK_MS = LimitedGet::TIME_LIMIT_MS + 8000;
+
+const QByteArray NOTICE_ANSWER = "HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\n2";
+
+QByteArray read_certificate_file(const QString& name) {
+    QFile file(qEnvironmentVariable("ZEMBRI_TEST_CERTIFICATES") + '/' + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s; set ZEMBRI_TEST_CERTIFICATES to the folder "
+               "make-test-certificates filled",
+               qPrintable(file.fileName()));
+    return file.readAll();
+}
+
+// A server identity: the certificate of the file with the key all of them share.
+QSslConfiguration identity(const QString& certificate_file) {
+    QSslConfiguration identity = QSslConfiguration::defaultConfiguration();
+    identity.setLocalCertificate(QSslCertificate(read_certificate_file(certificate_file)));
+    identity.setPrivateKey(QSslKey(read_certificate_file("key.pem"), QSsl::Rsa));
+    identity.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return identity;
+}
+
+} // namespace
+
+class HttpsFetchTest : public QObject {
+    Q_OBJECT
+
+    std::vector<std::string> messages_;
+
+  private slots:
+    void initTestCase() {
+        QVERIFY2(QSslSocket::supportsSsl(), qPrintable(QSslSocket::activeBackend()));
+        const QSslCertificate authority(read_certificate_file("ca.pem"));
+        QVERIFY(!authority.isNull());
+        QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+        trusting.addCaCertificate(authority);
+        QSslConfiguration::setDefaultConfiguration(trusting);
+    }
+
+    void init() {
+        messages_.clear();
+        seams() = real_seams();
+        seams().message_box = [this](const std::string& text, Icon, const std::string&) {
+            messages_.push_back(text);
+        };
+        program_notice_host() = ProgramNoticeHost();
+        program_notice_host().connection_query = [] { return true; };
+    }
+
+    void cleanup() {
+        program::reset();
+        seams() = real_seams();
+        program_notice_host() = ProgramNoticeHost();
+    }
+
+    void certificates_data() {
+        QTest::addColumn<QString>("certificate");
+        QTest::addColumn<bool>("trusted");
+        QTest::newRow("valid") << QStringLiteral("valid.pem") << true;
+        QTest::newRow("self-signed") << QStringLiteral("self-signed.pem") << false;
+        QTest::newRow("expired") << QStringLiteral("expired.pem") << false;
+        QTest::newRow("other host") << QStringLiteral("wrong-host.pem") << false;
+    }
+
+    // Only a certificate the trust store vouches for, for this host, lets the notice through;
+    // any other ends the check at the handshake, before a request is sent.
+    void certificates() {
+        QFETCH(QString, certificate);
+        QFETCH(bool, trusted);
+        RawHttpServer server(NOTICE_ANSWER, identity(certificate));
+        program_notice_host().base = server.url({}).toStdString();
+        QElapsedTimer clock;
+        clock.start();
+        check_for_update(program_notice_host(), FIRST_NOTICE_PATH, BUILT_IN_VERSION);
+        QVERIFY2(clock.elapsed() < LIMIT_WITH_SLACK_MS, QByteArray::number(clock.elapsed()));
+        const std::vector<std::string> shown =
+            trusted ? std::vector<std::string>{std::string(UPDATE_PREFIX) + "2"}
+                    : std::vector<std::string>{};
+        QCOMPARE(messages_, shown);
+        QCOMPARE(server.requests(), trusted ? QStringList{"GET /wintrel/ipc.txt"} : QStringList{});
+        QCOMPARE(server.connections(), 1); // no second try, over TLS or in the clear
+    }
+
+    void the_view_loads_the_product_page_over_tls() {
+        RawHttpServer server("HTTP/1.1 200 OK\r\nContent-Length: 13\r\n\r\n<p>Zembri</p>",
+                             identity("valid.pem"));
+        HtmlView view;
+        view.set_address(server.url("/wintrel/zmbr/"));
+        QTRY_COMPARE(server.requests(), QStringList{"GET /wintrel/zmbr/"});
+        QTRY_VERIFY(!view.loading());
+    }
+
+    void a_handshake_that_never_comes_is_given_up_at_the_limit() {
+        RawHttpServer silent({},
+                             RawHttpServer::End::KeepOpen); // takes the connection, says nothing
+        QString address = silent.url("/wintrel/ipc.txt");
+        address.replace(QStringLiteral("http://"), QStringLiteral("https://"));
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(fetch_body(address.toStdString()), QByteArray());
+        const qint64 waited = clock.elapsed();
+        QVERIFY2(waited >= LimitedGet::TIME_LIMIT_MS && waited < LIMIT_WITH_SLACK_MS,
+                 QByteArray::number(waited));
+        QVERIFY(silent.requests().isEmpty());
+        QTRY_COMPARE(silent.open_connections(), 0);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    return run_gui_test<HttpsFetchTest>(argc, argv);
+}
+
+#include "https_fetch_test.moc"
