@@ -1,10 +1,12 @@
 #include "app/application_setup.h"
 
 #include "resources/resource_paths.h"
+#include "ui/assistive_technology.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QTranslator>
 
 namespace {
 
@@ -21,6 +23,14 @@ void drop_unsupported_feature_warnings(QtMsgType type, const QMessageLogContext&
 } // namespace
 
 void configure_application() {
+    // The interface is Chinese only, so Qt's own buttons and menus are too, on any system.
+    static QTranslator qt_texts;
+    if (qt_texts.load(QString::fromLatin1(QT_CATALOGUE)))
+        QCoreApplication::installTranslator(&qt_texts);
+    else
+        qWarning("Qt's Chinese texts are missing from the program's resources");
+    install_window_accessibility();
+
     // The main window's life, not the last visible window, decides when the program ends: a
     // message box closed while every window is hidden must not end it.
     QApplication::setQuitOnLastWindowClosed(false);

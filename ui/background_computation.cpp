@@ -83,9 +83,8 @@ void BackgroundRun::open_dialog(QWidget& window) {
     dialog_->setWindowTitle(window.windowTitle());
     dialog_->setAccessibleName(QStringLiteral("正在计算…"));
     dialog_->setLabelText(QStringLiteral("正在计算…"));
-    // Renames the dialog's own button: a replacement would leave two Esc shortcuts, and an
-    // ambiguous Esc cancels nothing.
-    dialog_->setCancelButtonText(QStringLiteral("取消"));
+    // The dialog's own button, captioned by Qt's Chinese texts: a replacement would leave two Esc
+    // shortcuts, and an ambiguous Esc cancels nothing.
     if (auto* cancel = dialog_->findChild<QPushButton*>())
         cancel->setObjectName(QStringLiteral("取消计算"));
     // Fed directly: the dialog's own setValue would run nested event loops.

@@ -1,5 +1,6 @@
 #include "ui/control_factory.h"
 
+#include "ui/assistive_technology.h"
 #include "ui/fitted_label.h"
 #include "ui/gradient_divider.h"
 #include "ui/html_view.h"
@@ -144,6 +145,29 @@ QWidget* create_widget(const ControlDef& row, QWidget* parent) {
     return nullptr;
 }
 
+// AT-SPI names a combo box by its current item and says what it is for through the label whose
+// buddy it is; other platforms read its accessible name.
+void name_by_hidden_label(QComboBox* combo, const QString& name) {
+    auto* label = new QLabel(name, combo->parentWidget());
+    label->setBuddy(combo);
+    label->hide();
+    hide_from_assistive_technology(label);
+}
+
+// Buttons and labels left unnamed speak their caption, which Qt reads without the mnemonic marker.
+void describe_for_assistive_technology(const ControlDef& row, QWidget* widget) {
+    if (row.spoken == DECORATION) {
+        hide_from_assistive_technology(widget);
+        return;
+    }
+    if (*row.spoken)
+        widget->setAccessibleName(qs(row.spoken));
+    if (auto* combo = qobject_cast<QComboBox*>(widget); combo && *row.spoken)
+        name_by_hidden_label(combo, qs(row.spoken));
+    if (row.settings.input == Input::ReadOnly)
+        widget->setAccessibleDescription(QStringLiteral("只读"));
+}
+
 bool is_tab_stop_kind(Kind kind) {
     return kind == Kind::Button || kind == Kind::Edit || kind == Kind::Combo;
 }
@@ -155,9 +179,7 @@ QWidget* create_control(const ControlDef& row, QWidget* parent) {
     if (!widget)
         return nullptr;
     widget->setObjectName(qs(row.name));
-    // Screen readers read the caption without its mnemonic marker, or the name where there is none.
-    const QString caption = qs(row.text).remove(u'&');
-    widget->setAccessibleName(caption.isEmpty() ? qs(row.name) : caption);
+    describe_for_assistive_technology(row, widget);
     widget->setGeometry(row.left, row.top, row.width, row.height);
     apply_font(widget, row.settings.font);
     const bool tab_stop = row.settings.tab_stop.value_or(is_tab_stop_kind(row.kind));

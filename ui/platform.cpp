@@ -12,6 +12,8 @@ void show_message_box(const std::string& text, Icon icon, const std::string& tit
                     qs(title), qs(text), QMessageBox::Ok);
     // Texts may quote what a server sent: never let them be read as markup.
     box.setTextFormat(Qt::PlainText);
+    // Screen readers announce the box as an alert and read this with its title.
+    box.setAccessibleDescription(qs(text));
     box.exec();
 }
 

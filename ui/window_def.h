@@ -68,12 +68,18 @@ struct Settings {
 
 inline constexpr int NO_TAB_ORDER = -1;
 
+// What assistive technology announces for a control: its own name for what it is for, the text
+// it shows, or nothing at all for pure decoration.
+inline constexpr const char* OWN_TEXT = "";
+inline constexpr const char* DECORATION = nullptr;
+
 struct ControlDef {
     const char* name;
     Kind kind;
     const char* text;
     int left, top, width, height;
     int tab_order;
+    const char* spoken;
     Settings settings = {};
 };
 

@@ -18,14 +18,14 @@ void compute(ModelWindow& w) {
 const WindowDef definition{
     .name = "窗口_圆", .title = "Zembri计算 - 圆", .width = 206, .height = 108, .framed = true,
     .controls = {
-        // name        kind                    text      left top w    h   tab
-        {"透明标签1",  Kind::TransparentLabel, "半径",   8,   8,  33,  12, NO_TAB_ORDER},
-        {"度数6",      Kind::Edit,             "",       49,  5,  94,  18, NO_TAB_ORDER, {.input = Input::FloatNumber}},
-        {"圆",         Kind::Button,           "计 算",  148, 4,  48,  20, NO_TAB_ORDER, {.default_button = true}},
-        {"透明标签2",  Kind::TransparentLabel, "面积为", 4,   35, 41,  12, NO_TAB_ORDER},
-        {"结果为6",    Kind::Edit,             "",       49,  32, 146, 18, NO_TAB_ORDER, {.input = Input::ReadOnly}},
-        {"透明标签3",  Kind::TransparentLabel, "周长为", 4,   63, 41,  12, NO_TAB_ORDER},
-        {"结果为7",    Kind::Edit,             "",       49,  60, 146, 18, NO_TAB_ORDER, {.input = Input::ReadOnly}},
+        // name        kind                    text      left top w    h   tab           spoken
+        {"透明标签1",  Kind::TransparentLabel, "半径",   8,   8,  33,  12, NO_TAB_ORDER, OWN_TEXT},
+        {"度数6",      Kind::Edit,             "",       49,  5,  94,  18, NO_TAB_ORDER, "半径",   {.input = Input::FloatNumber}},
+        {"圆",         Kind::Button,           "计 算",  148, 4,  48,  20, NO_TAB_ORDER, OWN_TEXT, {.default_button = true}},
+        {"透明标签2",  Kind::TransparentLabel, "面积为", 4,   35, 41,  12, NO_TAB_ORDER, OWN_TEXT},
+        {"结果为6",    Kind::Edit,             "",       49,  32, 146, 18, NO_TAB_ORDER, "面积",   {.input = Input::ReadOnly}},
+        {"透明标签3",  Kind::TransparentLabel, "周长为", 4,   63, 41,  12, NO_TAB_ORDER, OWN_TEXT},
+        {"结果为7",    Kind::Edit,             "",       49,  60, 146, 18, NO_TAB_ORDER, "周长",   {.input = Input::ReadOnly}},
     },
     .created = [](ModelWindow& w) { w.set_focus("度数6"); },
     .closing = close_to_main,

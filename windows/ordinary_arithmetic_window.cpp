@@ -32,14 +32,14 @@ void on_clear(ModelWindow& w) {
 const WindowDef definition{
     .name = "窗口_平常四则运算", .title = "Zembri计算 - 平常四则运算", .width = 410, .height = 83, .framed = true,
     .controls = {
-        // name    kind          text     left top w    h   tab
-        {"前数",   Kind::Edit,   "",      4,   3,  90,  21, 0,            {.input = Input::DecimalText}},
-        {"方法",   Kind::Combo,  "",      97,  4,  49,  20, 1,            {.items = OPERATOR_ITEMS, .chosen = 0}},
-        {"后数",   Kind::Edit,   "",      149, 3,  97,  21, 2,            {.input = Input::DecimalText}},
-        {"结果",   Kind::Edit,   "",      281, 3,  119, 21, 3,            {.input = Input::ReadOnly}},
-        {"平常",   Kind::Button, "计 算", 325, 28, 75,  25, 4,            {.default_button = true}},
-        {"按钮1",  Kind::Button, "清 空", 244, 28, 75,  25, 5},
-        {"标签3",  Kind::Label,  "＝",    249, 8,  25,  9,  NO_TAB_ORDER, {.font = SONG_35}},
+        // name    kind          text     left top w    h   tab           spoken
+        {"前数",   Kind::Edit,   "",      4,   3,  90,  21, 0,            "第一个数", {.input = Input::DecimalText}},
+        {"方法",   Kind::Combo,  "",      97,  4,  49,  20, 1,            "运算符号", {.items = OPERATOR_ITEMS, .chosen = 0}},
+        {"后数",   Kind::Edit,   "",      149, 3,  97,  21, 2,            "第二个数", {.input = Input::DecimalText}},
+        {"结果",   Kind::Edit,   "",      281, 3,  119, 21, 3,            "计算结果", {.input = Input::ReadOnly}},
+        {"平常",   Kind::Button, "计 算", 325, 28, 75,  25, 4,            OWN_TEXT,   {.default_button = true}},
+        {"按钮1",  Kind::Button, "清 空", 244, 28, 75,  25, 5,            OWN_TEXT},
+        {"标签3",  Kind::Label,  "＝",    249, 8,  25,  9,  NO_TAB_ORDER, OWN_TEXT,   {.font = SONG_35}},
     },
     .created = {},
     .closing = close_to_main,

@@ -35,15 +35,15 @@ void clear(ModelWindow& w) {
 const WindowDef definition{
     .name = "窗口_乘方", .title = "Zembri计算 - 乘方", .width = 248, .height = 108, .framed = true,
     .controls = {
-        // name        kind                    text        left top w    h   tab
-        {"透明标签1",  Kind::TransparentLabel, "被乘方数", 8,   5,  63,  18, NO_TAB_ORDER},
-        {"数1",        Kind::Edit,             "",         64,  4,  84,  20, NO_TAB_ORDER, {.input = Input::DecimalText}},
-        {"按钮1",      Kind::Button,           "清空(&D)", 153, 4,  84,  22, NO_TAB_ORDER},
-        {"透明标签2",  Kind::TransparentLabel, "乘方次数", 8,   32, 63,  18, NO_TAB_ORDER},
-        {"数2",        Kind::Edit,             "",         64,  31, 84,  20, NO_TAB_ORDER, {.input = Input::DecimalText}},
-        {"乘方",       Kind::Button,           "计算(&J)", 153, 31, 84,  22, NO_TAB_ORDER, {.font = SONG_12, .default_button = true}},
-        {"透明标签3",  Kind::TransparentLabel, "乘方结果", 8,   59, 63,  18, NO_TAB_ORDER},
-        {"数3",        Kind::Edit,             "",         64,  58, 174, 20, NO_TAB_ORDER, {.input = Input::ReadOnly}},
+        // name        kind                    text        left top w    h   tab           spoken
+        {"透明标签1",  Kind::TransparentLabel, "被乘方数", 8,   5,  63,  18, NO_TAB_ORDER, OWN_TEXT},
+        {"数1",        Kind::Edit,             "",         64,  4,  84,  20, NO_TAB_ORDER, "被乘方数", {.input = Input::DecimalText}},
+        {"按钮1",      Kind::Button,           "清空(&D)", 153, 4,  84,  22, NO_TAB_ORDER, OWN_TEXT},
+        {"透明标签2",  Kind::TransparentLabel, "乘方次数", 8,   32, 63,  18, NO_TAB_ORDER, OWN_TEXT},
+        {"数2",        Kind::Edit,             "",         64,  31, 84,  20, NO_TAB_ORDER, "乘方次数", {.input = Input::DecimalText}},
+        {"乘方",       Kind::Button,           "计算(&J)", 153, 31, 84,  22, NO_TAB_ORDER, OWN_TEXT,   {.font = SONG_12, .default_button = true}},
+        {"透明标签3",  Kind::TransparentLabel, "乘方结果", 8,   59, 63,  18, NO_TAB_ORDER, OWN_TEXT},
+        {"数3",        Kind::Edit,             "",         64,  58, 174, 20, NO_TAB_ORDER, "乘方结果", {.input = Input::ReadOnly}},
     },
     .created = [](ModelWindow& w) { w.set_focus("数1"); },
     .closing = close_to_main,

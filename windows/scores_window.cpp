@@ -79,14 +79,14 @@ void on_compute(ModelWindow& w) {
 const WindowDef definition{
     .name = "窗口_比赛得分", .title = "Zembri计算 - 比赛得分", .width = 234, .height = 236, .framed = true,
     .controls = {
-        // name           kind                    text                      left top w    h    tab
-        {"透明标签1",     Kind::TransparentLabel, "去掉几个最高分和最低分", 7,   4,  78,  24,  NO_TAB_ORDER, {.align = Align::Left, .word_wrap = true}},
-        {"去掉",          Kind::Edit,             "",                       89,  6,  129, 20,  NO_TAB_ORDER, {.input = Input::DecimalText}},
-        {"透明标签2",     Kind::TransparentLabel, "依次输入分数",           8,   42, 100, 12,  NO_TAB_ORDER, {.align = Align::Left}},
-        {"输入",          Kind::Edit,             "",                       89,  38, 81,  20,  NO_TAB_ORDER, {.input = Input::DecimalText}},
-        {"比赛得分",      Kind::Button,           "添 加",                  172, 36, 50,  24,  NO_TAB_ORDER, {.font = SONG_12, .default_button = true}},
-        {"确认并且计算",  Kind::Button,           "确认并计算(&A)",         5,   65, 217, 25,  NO_TAB_ORDER, {.font = SONG_12}},
-        {"得分情况",      Kind::Edit,             "",                       5,   96, 217, 111, NO_TAB_ORDER, {.input = Input::ReadOnly, .align = Align::Left, .multi_line = true, .tab_stop = false}},
+        // name           kind                    text                      left top w    h    tab           spoken
+        {"透明标签1",     Kind::TransparentLabel, "去掉几个最高分和最低分", 7,   4,  78,  24,  NO_TAB_ORDER, OWN_TEXT,                 {.align = Align::Left, .word_wrap = true}},
+        {"去掉",          Kind::Edit,             "",                       89,  6,  129, 20,  NO_TAB_ORDER, "去掉几个最高分和最低分", {.input = Input::DecimalText}},
+        {"透明标签2",     Kind::TransparentLabel, "依次输入分数",           8,   42, 100, 12,  NO_TAB_ORDER, OWN_TEXT,                 {.align = Align::Left}},
+        {"输入",          Kind::Edit,             "",                       89,  38, 81,  20,  NO_TAB_ORDER, "输入一个分数",           {.input = Input::DecimalText}},
+        {"比赛得分",      Kind::Button,           "添 加",                  172, 36, 50,  24,  NO_TAB_ORDER, OWN_TEXT,                 {.font = SONG_12, .default_button = true}},
+        {"确认并且计算",  Kind::Button,           "确认并计算(&A)",         5,   65, 217, 25,  NO_TAB_ORDER, OWN_TEXT,                 {.font = SONG_12}},
+        {"得分情况",      Kind::Edit,             "",                       5,   96, 217, 111, NO_TAB_ORDER, "得分情况",               {.input = Input::ReadOnly, .align = Align::Left, .multi_line = true, .tab_stop = false}},
     },
     .created = on_created,
     .closing = close_to_main,

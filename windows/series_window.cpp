@@ -65,17 +65,17 @@ void on_clear(ModelWindow& w) {
 const WindowDef definition{
     .name = "窗口_连加", .title = "Zembri计算 - 连加", .width = 233, .height = 119, .framed = true,
     .controls = {
-        // name          kind                    text          left top w    h   tab
-        {"起始数",       Kind::Edit,             "",           65,  3,  110, 20, 0, {.input = Input::DecimalText}},
-        {"结束数",       Kind::Edit,             "",           65,  27, 110, 20, 1, {.input = Input::DecimalText}},
-        {"每次增加数",   Kind::Edit,             "",           65,  48, 110, 20, 2, {.input = Input::DecimalText}},
-        {"连加的结果",   Kind::Edit,             "",           65,  70, 155, 20, 3, {.input = Input::ReadOnly}},
-        {"按钮1",        Kind::Button,           "清空",       179, 3,  45,  30, 4},
-        {"连加",         Kind::Button,           "计算",       178, 38, 45,  30, 5, {.font = SONG_12, .default_button = true}},
-        {"透明标签1",    Kind::TransparentLabel, "起始数",     2,   4,  60,  18, NO_TAB_ORDER, {.align = Align::Right}},
-        {"透明标签2",    Kind::TransparentLabel, "结束数",     2,   28, 60,  18, NO_TAB_ORDER, {.align = Align::Right}},
-        {"透明标签3",    Kind::TransparentLabel, "每次增加数", 2,   49, 60,  18, NO_TAB_ORDER, {.align = Align::Right}},
-        {"透明标签4",    Kind::TransparentLabel, "连加的结果", 2,   72, 60,  18, NO_TAB_ORDER, {.align = Align::Right}},
+        // name          kind                    text          left top w    h   tab           spoken
+        {"起始数",       Kind::Edit,             "",           65,  3,  110, 20, 0,            "起始数",     {.input = Input::DecimalText}},
+        {"结束数",       Kind::Edit,             "",           65,  27, 110, 20, 1,            "结束数",     {.input = Input::DecimalText}},
+        {"每次增加数",   Kind::Edit,             "",           65,  48, 110, 20, 2,            "每次增加数", {.input = Input::DecimalText}},
+        {"连加的结果",   Kind::Edit,             "",           65,  70, 155, 20, 3,            "连加的结果", {.input = Input::ReadOnly}},
+        {"按钮1",        Kind::Button,           "清空",       179, 3,  45,  30, 4,            OWN_TEXT},
+        {"连加",         Kind::Button,           "计算",       178, 38, 45,  30, 5,            OWN_TEXT,     {.font = SONG_12, .default_button = true}},
+        {"透明标签1",    Kind::TransparentLabel, "起始数",     2,   4,  60,  18, NO_TAB_ORDER, OWN_TEXT,     {.align = Align::Right}},
+        {"透明标签2",    Kind::TransparentLabel, "结束数",     2,   28, 60,  18, NO_TAB_ORDER, OWN_TEXT,     {.align = Align::Right}},
+        {"透明标签3",    Kind::TransparentLabel, "每次增加数", 2,   49, 60,  18, NO_TAB_ORDER, OWN_TEXT,     {.align = Align::Right}},
+        {"透明标签4",    Kind::TransparentLabel, "连加的结果", 2,   72, 60,  18, NO_TAB_ORDER, OWN_TEXT,     {.align = Align::Right}},
     },
     .created = [](ModelWindow& w) { w.set_focus("起始数"); },
     .closing = close_to_main,

@@ -7,9 +7,9 @@ const WindowDef& sine_cosine_window_def() {
     // clang-format off
     static const WindowDef definition = two_row_window_def({
         .name = "窗口_正余弦", .title = "Zembri计算 - 正/余弦",
-        //          button  caption   input    input caption  result     function
-        .first  = {"正弦", "求正弦", "度数",  "度数",        "结果为",  calc_sine},
-        .second = {"余弦", "求余弦", "度数1", "度数",        "结果为1", calc_cosine},
+        //          button  caption   input    input caption  input spoken        result     result spoken  function
+        .first  = {"正弦", "求正弦", "度数",  "度数",        "正弦的角度（度）", "结果为",  "正弦值", calc_sine},
+        .second = {"余弦", "求余弦", "度数1", "度数",        "余弦的角度（度）", "结果为1", "余弦值", calc_cosine},
     });
     // clang-format on
     return definition;

@@ -11,12 +11,12 @@ namespace {
 const WindowDef definition{
     .name = "窗口_开方", .title = "Zembri计算 - 开方", .width = 284, .height = 81, .framed = true,
     .controls = {
-        // name        kind                    text        left top w    h   tab
-        {"透明标签1",  Kind::TransparentLabel, "被开方数", 4,   5,  63,  18, NO_TAB_ORDER},
-        {"数5",        Kind::Edit,             "",         70,  4,  118, 20, NO_TAB_ORDER, {.input = Input::DecimalText}},
-        {"开方",       Kind::Button,           "计　算",   197, 4,  72,  22, NO_TAB_ORDER, {.font = SONG_12, .default_button = true}},
-        {"透明标签2",  Kind::TransparentLabel, "开方结果", 4,   33, 63,  18, NO_TAB_ORDER},
-        {"数4",        Kind::Edit,             "",         70,  32, 199, 20, NO_TAB_ORDER, {.input = Input::ReadOnly}},
+        // name        kind                    text        left top w    h   tab           spoken
+        {"透明标签1",  Kind::TransparentLabel, "被开方数", 4,   5,  63,  18, NO_TAB_ORDER, OWN_TEXT},
+        {"数5",        Kind::Edit,             "",         70,  4,  118, 20, NO_TAB_ORDER, "被开方数", {.input = Input::DecimalText}},
+        {"开方",       Kind::Button,           "计　算",   197, 4,  72,  22, NO_TAB_ORDER, OWN_TEXT,   {.font = SONG_12, .default_button = true}},
+        {"透明标签2",  Kind::TransparentLabel, "开方结果", 4,   33, 63,  18, NO_TAB_ORDER, OWN_TEXT},
+        {"数4",        Kind::Edit,             "",         70,  32, 199, 20, NO_TAB_ORDER, "开方结果", {.input = Input::ReadOnly}},
     },
     .created = [](ModelWindow& w) { w.set_focus("数5"); },
     .closing = close_to_main,

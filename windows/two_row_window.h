@@ -9,7 +9,9 @@ struct FunctionRow {
     const char* caption;
     const char* input;
     const char* input_caption;
+    const char* input_spoken; // what the input is for, announced by screen readers
     const char* result;
+    const char* result_spoken;
     double (*function)(double);
 };
 

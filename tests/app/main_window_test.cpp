@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -183,6 +185,28 @@ class MainWindowTest : public QObject {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!program::find_window(window.toStdString()));
         QVERIFY(main_window()->isVisible());
+    }
+
+    void tab_reaches_every_button_of_the_main_window() {
+        ModelWindow* main = load_window_named("窗口_主");
+        QVERIFY(main);
+        // The picture buttons are not tab stops: the exit button does what the close picture does.
+        QSet<QString> buttons;
+        for (QPushButton* button : main->findChildren<QPushButton*>())
+            buttons << button->objectName();
+        QVERIFY(buttons.contains(QStringLiteral("按钮_退出")));
+        QVERIFY(buttons.contains(QStringLiteral("按钮_圆")));
+
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QSet<QString> reached;
+        for (qsizetype i = 0; i <= buttons.size(); ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            reached << focus->objectName();
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QCOMPARE(reached, buttons);
     }
 };
 

@@ -24,11 +24,11 @@ int closings = 0;
 const WindowDef test_window{
     .name = "窗口_测试", .title = "测试", .width = 206, .height = 108, .framed = true,
     .controls = {
-        {"数1",  Kind::Edit,   "",         10, 5,  80, 20, 0, {.input = Input::DecimalText}},
-        {"数2",  Kind::Edit,   "",         10, 30, 80, 20, 1, {.input = Input::ReadOnly}},
-        {"计算", Kind::Button, "计算(&J)", 100, 5, 80, 22, 2, {.default_button = true}},
-        {"清空", Kind::Button, "清空(&D)", 100, 30, 80, 22, 3},
-        {"时钟", Kind::Timer,  "",         0,  0,  0,  0,  NO_TAB_ORDER, {.interval = 0}},
+        {"数1",  Kind::Edit,   "",         10, 5,  80, 20, 0,            "第一个数", {.input = Input::DecimalText}},
+        {"数2",  Kind::Edit,   "",         10, 30, 80, 20, 1,            "结果",     {.input = Input::ReadOnly}},
+        {"计算", Kind::Button, "计算(&J)", 100, 5, 80, 22, 2,            OWN_TEXT,   {.default_button = true}},
+        {"清空", Kind::Button, "清空(&D)", 100, 30, 80, 22, 3,           OWN_TEXT},
+        {"时钟", Kind::Timer,  "",         0,  0,  0,  0,  NO_TAB_ORDER, OWN_TEXT,   {.interval = 0}},
     },
     .created = {},
     .closing = [](ModelWindow&) { ++closings; },
