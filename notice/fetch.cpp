@@ -4,11 +4,9 @@
 #include "ui/qt_text.h"
 
 #include <QEventLoop>
-#include <QNetworkAccessManager>
 
 QByteArray fetch_body(std::string_view address) {
-    QNetworkAccessManager network;
-    LimitedGet get(network, QUrl(qs(address)));
+    LimitedGet get(QUrl(qs(address)));
     QEventLoop loop;
     QObject::connect(&get, &LimitedGet::finished, &loop, &QEventLoop::quit);
     // The limit of LimitedGet ends the wait; user input waits until it is over.

@@ -11,7 +11,7 @@ void HtmlView::set_address(const QString& address) {
     load_.reset();
     if (address.isEmpty())
         return;
-    load_ = std::make_unique<LimitedGet>(network_, QUrl(address));
+    load_ = std::make_unique<LimitedGet>(QUrl(address));
     connect(load_.get(), &LimitedGet::finished, this, &HtmlView::load_finished);
 }
 

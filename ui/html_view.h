@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QNetworkAccessManager>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -24,6 +23,5 @@ class HtmlView : public QWidget {
     void load_finished();
 
     QString address_;
-    QNetworkAccessManager network_;
     std::unique_ptr<LimitedGet> load_;
 };

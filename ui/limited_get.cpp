@@ -1,100 +1,121 @@
 #include "ui/limited_get.h"
 
-#include <QNetworkAccessManager>
+#include <QLocale>
 #include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QSslSocket>
 
 namespace {
 
-constexpr int HTTP_OK = 200;
+constexpr quint16 HTTP_PORT = 80;
+constexpr quint16 HTTPS_PORT = 443;
 
-QNetworkRequest plain_request(const QUrl& url) {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    // The same HTTP/1.1 request whichever the scheme.
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    return request;
+// The request as Qt's own HTTP client words it, but for the plain bytes only and one answer per
+// connection.
+QByteArray request_for(const QUrl& url) {
+    QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
+    if (target.isEmpty())
+        target = "/";
+    if (url.hasQuery())
+        target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+    const QByteArray host =
+        url.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toLatin1();
+    const QStringList languages = QLocale::system().uiLanguages();
+    const QByteArray language = languages.isEmpty() ? "*" : languages.first().toLatin1() + ",*";
+    return "GET " + target + " HTTP/1.1\r\nHost: " + host +
+           "\r\nUser-Agent: Mozilla/5.0\r\nAccept-Language: " + language +
+           "\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
 }
 
 } // namespace
 
-LimitedGet::LimitedGet(QNetworkAccessManager& network, const QUrl& url, QObject* parent)
-    : QObject(parent) {
+LimitedGet::LimitedGet(const QUrl& url, QObject* parent) : QObject(parent), url_(url) {
     deadline_.setSingleShot(true);
     deadline_.setTimerType(Qt::PreciseTimer);
     connect(&deadline_, &QTimer::timeout, this, &LimitedGet::fail);
-    // HTTP, plain or over TLS with Qt's own certificate checks, where any TLS error fails the
-    // reply; no local files, no other schemes. The failure is reported from the event loop, once
-    // the caller has connected to it.
-    if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) {
+    // HTTP, plain or over TLS; no local files, no other schemes. The failure is reported from the
+    // event loop, once the caller has connected to it.
+    const bool tls = url.scheme() == QLatin1String("https");
+    if ((!tls && url.scheme() != QLatin1String("http")) || url.host().isEmpty()) {
         deadline_.start(0);
         return;
     }
     QNetworkProxyFactory::setUseSystemConfiguration(true);
-    reply_ = network.get(plain_request(url));
-    connect(reply_, &QNetworkReply::metaDataChanged, this, &LimitedGet::check_head);
-    connect(reply_, &QIODevice::readyRead, this, &LimitedGet::take_data);
-    connect(reply_, &QNetworkReply::finished, this, &LimitedGet::end);
-    // setTransferTimeout only measures silence; this limit covers the whole fetch.
+    QSslSocket* tls_socket = nullptr;
+    if (tls) {
+        tls_socket = new QSslSocket;
+        socket_.reset(tls_socket);
+        connect(tls_socket, &QSslSocket::encrypted, this, &LimitedGet::send_request);
+    } else {
+        socket_ = std::make_unique<QTcpSocket>();
+        connect(socket_.get(), &QTcpSocket::connected, this, &LimitedGet::send_request);
+    }
+    // What waits unread in the socket stays within one read.
+    socket_->setReadBufferSize(READ_BYTES);
+    connect(socket_.get(), &QTcpSocket::readyRead, this, &LimitedGet::take_bytes);
+    connect(socket_.get(), &QTcpSocket::disconnected, this, &LimitedGet::take_end_of_stream);
+    connect(socket_.get(), &QTcpSocket::errorOccurred, this, &LimitedGet::socket_error);
+    if (tls_socket)
+        tls_socket->connectToHostEncrypted(url.host(), url.port(HTTPS_PORT));
+    else
+        socket_->connectToHost(url.host(), url.port(HTTP_PORT));
+    // One limit for the whole fetch, from the name lookup to the body's last byte.
     deadline_.start(TIME_LIMIT_MS);
 }
 
 LimitedGet::~LimitedGet() {
-    if (!reply_)
-        return;
-    reply_->disconnect(this);
-    if (reply_->isRunning())
-        reply_->abort();
-    // This may run inside one of the reply's own signals.
-    reply_->deleteLater();
+    // The socket's own end must not call back into a half-destroyed fetch.
+    close_connection();
 }
 
-void LimitedGet::check_head() {
-    if (done_)
-        return;
-    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > MAX_BODY_BYTES)
+void LimitedGet::send_request() {
+    socket_->write(request_for(url_));
+}
+
+void LimitedGet::take_bytes() {
+    while (!done_ && socket_->bytesAvailable() > 0)
+        settle(reader_.feed(socket_->read(READ_BYTES)));
+}
+
+void LimitedGet::take_end_of_stream() {
+    take_bytes();
+    if (!done_)
+        settle(reader_.end_of_stream());
+}
+
+void LimitedGet::socket_error(QAbstractSocket::SocketError error) {
+    // The server's close ends a body without a length; every other error, TLS ones included,
+    // ends the fetch.
+    if (error == QAbstractSocket::RemoteHostClosedError)
+        take_end_of_stream();
+    else
         fail();
 }
 
-void LimitedGet::take_data() {
-    if (done_)
+void LimitedGet::settle(HttpResponseReader::State state) {
+    if (state == HttpResponseReader::State::Reading)
         return;
-    body_ += reply_->read(MAX_BODY_BYTES + 1 - body_.size());
-    if (body_.size() > MAX_BODY_BYTES)
+    if (state == HttpResponseReader::State::Failed) {
         fail();
-}
-
-void LimitedGet::end() {
-    if (done_)
         return;
-    take_data();
-    if (done_)
-        return;
-    // A 404 page's body reads like any other: only the status tells them apart. An error page is
-    // read to its end rather than aborted, as an abort would report a second error for it.
-    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply_->error() != QNetworkReply::NoError || status != HTTP_OK)
-        failed_ = true;
+    }
     done_ = true;
     deadline_.stop();
+    close_connection();
     emit finished();
+}
+
+void LimitedGet::close_connection() {
+    if (!socket_)
+        return;
+    socket_->disconnect(this);
+    socket_->abort();
 }
 
 void LimitedGet::fail() {
     if (done_)
         return;
-    failed_ = true;
     done_ = true;
     deadline_.stop();
-    body_.clear();
-    if (reply_) {
-        reply_->disconnect(this);
-        reply_->abort();
-    }
+    close_connection();
     emit finished();
 }

@@ -1,43 +1,52 @@
 #pragma once
 
+#include "ui/http_response_reader.h"
+
 #include <QByteArray>
-#include <QNetworkReply>
 #include <QObject>
-#include <QPointer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
-
-class QNetworkAccessManager;
+#include <memory>
 
 // One HTTP or HTTPS GET held to the limits of the notice fetches: no redirect followed, only a 200
-// answer counts, at most MAX_BODY_BYTES of body and TIME_LIMIT_MS in all. Anything else fails,
-// and a failure has an empty body.
+// answer counts, at most MAX_HEAD_BYTES of status line and headers, MAX_BODY_BYTES of body and
+// TIME_LIMIT_MS in all. Anything else fails, and a failure has an empty body. Over TLS the
+// server's certificate and name are checked the way Qt does by default, and any TLS error fails.
 class LimitedGet : public QObject {
     Q_OBJECT
   public:
     static constexpr int TIME_LIMIT_MS = 5000;
     static constexpr qsizetype MAX_BODY_BYTES = 64 * 1024;
+    static constexpr qsizetype MAX_HEAD_BYTES = 16 * 1024;
+    // What one read from the connection takes at most.
+    static constexpr qsizetype READ_BYTES = 16 * 1024;
 
-    LimitedGet(QNetworkAccessManager& network, const QUrl& url, QObject* parent = nullptr);
+    explicit LimitedGet(const QUrl& url, QObject* parent = nullptr);
     ~LimitedGet() override; // abandons a fetch in progress
 
     bool done() const { return done_; }
     // The complete body of a successful fetch; empty while running and after a failure.
-    QByteArray body() const { return done_ && !failed_ ? body_ : QByteArray(); }
+    QByteArray body() const { return done_ ? reader_.body() : QByteArray(); }
+    // The answer's bytes held so far, not counting one read in progress.
+    qsizetype bytes_held() const { return reader_.bytes_held(); }
 
   signals:
     // Emitted once, on success or failure. The receiver may delete this object, later.
     void finished();
 
   private:
-    void check_head();
-    void take_data();
-    void end();
+    void send_request();
+    void take_bytes();
+    void take_end_of_stream();
+    void socket_error(QAbstractSocket::SocketError error);
+    void settle(HttpResponseReader::State state);
+    void close_connection();
     void fail();
 
-    QPointer<QNetworkReply> reply_; // owned by the manager, which may go first
+    QUrl url_;
+    std::unique_ptr<QTcpSocket> socket_; // a TLS socket for https
     QTimer deadline_;
-    QByteArray body_;
-    bool failed_ = false;
+    HttpResponseReader reader_{MAX_HEAD_BYTES, MAX_BODY_BYTES};
     bool done_ = false;
 };

@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -17,12 +20,37 @@ QByteArray fetch(const QString& url) {
     return fetch_body(url.toStdString());
 }
 
+struct Watched {
+    QByteArray body;
+    qsizetype most_held = 0; // the most the fetch held whenever the event loop looked
+};
+
+Watched fetch_watching(const QString& url) {
+    Watched watched;
+    LimitedGet get{QUrl(url)};
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout,
+                     [&] { watched.most_held = std::max(watched.most_held, get.bytes_held()); });
+    look.start(1);
+    QEventLoop loop;
+    QObject::connect(&get, &LimitedGet::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    watched.body = get.body();
+    return watched;
+}
+
 QByteArray ok_head(qsizetype length) {
     return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n";
 }
 
 const QByteArray LARGEST_BODY = '9' + QByteArray(LimitedGet::MAX_BODY_BYTES - 1, ' ');
 const QByteArray TOO_LARGE_BODY = LARGEST_BODY + ' ';
+// A 200 head announcing one byte, of exactly the largest size a head may have.
+const QByteArray HEAD_OF_THE_LIMIT = [] {
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nX-Filler: ";
+    const QByteArray end = "\r\n\r\n";
+    return head + QByteArray(LimitedGet::MAX_HEAD_BYTES - head.size() - end.size(), 'f') + end;
+}();
 
 // Well inside the time limit: what ends before it did not wait for it.
 constexpr qint64 FAR_BEFORE_THE_LIMIT_MS = LimitedGet::TIME_LIMIT_MS - 1000;
@@ -57,6 +85,38 @@ class FetchLimitsTest : public QObject {
             << "HTTP/1.0 200 OK\r\n\r\n" + TOO_LARGE_BODY << QByteArray();
         QTest::newRow("64 KiB and one byte announced")
             << ok_head(TOO_LARGE_BODY.size()) + TOO_LARGE_BODY << QByteArray();
+        QTest::newRow("line ends without CR")
+            << QByteArray("HTTP/1.1 200 OK\nContent-Length: 1\n\n4") << QByteArray("4");
+        QTest::newRow("chunk extension and trailer")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                          "2;note=x\r\n6.\r\n0\r\nX-Trailer: 1\r\n\r\n")
+            << QByteArray("6.");
+        QTest::newRow("head of exactly 16 KiB") << HEAD_OF_THE_LIMIT + "8" << QByteArray("8");
+        QTest::newRow("head of 16 KiB and one byte")
+            << HEAD_OF_THE_LIMIT.left(50) + ' ' + HEAD_OF_THE_LIMIT.mid(50) + "8" << QByteArray();
+        QTest::newRow("chunks beyond 64 KiB")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10001\r\n9")
+            << QByteArray();
+        QTest::newRow("chunk cut short")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n12")
+            << QByteArray();
+        QTest::newRow("chunk size not hex")
+            << QByteArray(
+                   "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nz\r\n1\r\n0\r\n\r\n")
+            << QByteArray();
+        QTest::newRow("length and chunks")
+            << QByteArray(
+                   "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nTransfer-Encoding: chunked\r\n\r\n"
+                   "1\r\n5\r\n0\r\n\r\n")
+            << QByteArray();
+        QTest::newRow("two lengths")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\n55")
+            << QByteArray();
+        QTest::newRow("compressed body")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 1\r\n\r\n5")
+            << QByteArray();
+        QTest::newRow("status 2000")
+            << QByteArray("HTTP/1.1 2000 OK\r\nContent-Length: 1\r\n\r\n5") << QByteArray();
         QTest::newRow("404 page with a number")
             << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 3\r\n\r\n404") << QByteArray();
         QTest::newRow("500") << QByteArray("HTTP/1.1 500 Oops\r\nContent-Length: 1\r\n\r\n7")
@@ -81,11 +141,8 @@ class FetchLimitsTest : public QObject {
         QFETCH(QByteArray, body);
         RawHttpServer server(answer);
         QCOMPARE(fetch(server.url("/wintrel/ipc.txt")), body);
-        // No redirect was followed. (Qt's client may repeat a request whose connection closed
-        // without an answer, always for the same path.)
-        QVERIFY(!server.requests().isEmpty());
-        for (const QString& request : server.requests())
-            QCOMPARE(request, QStringLiteral("GET /wintrel/ipc.txt"));
+        // One request, and no redirect followed.
+        QCOMPARE(server.requests(), QStringList{"GET /wintrel/ipc.txt"});
     }
 
     void other_schemes_are_not_fetched_data() {
@@ -126,17 +183,24 @@ class FetchLimitsTest : public QObject {
                  QByteArray::number(waited));
     }
 
-    void a_hostile_head_is_cut_at_the_limit_data() {
+    void a_hostile_head_holds_nothing_data() {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QByteArray>("filler");    // repeated without end
         QTest::addColumn<int>("drip_interval_ms"); // the answer one byte at a time when set
 
+        QTest::newRow("endless header lines")
+            << QByteArray("HTTP/1.1 200 OK\r\n") << QByteArray("X-Filler: 9\r\n") << 0;
+        QTest::newRow("header line of megabytes")
+            << QByteArray("HTTP/1.1 200 OK\r\nX-Filler: ") << QByteArray("9") << 0;
+        QTest::newRow("status line without end")
+            << QByteArray("HTTP/1.1 200 ") << QByteArray("9") << 0;
         QTest::newRow("a byte a second") << ok_head(1) + "9" << QByteArray() << 1000;
     }
 
-    // Each ends by the limit with nothing, and the client stops taking bytes long before the
-    // server runs out of them: what it holds stays within the system's buffers and Qt's own.
-    void a_hostile_head_is_cut_at_the_limit() {
+    // A flood is refused as soon as the head outgrows its limit; a drip is cut at the time
+    // limit. Meanwhile the fetch holds no more than the limit of a head, and the client stops
+    // taking bytes long before the server runs out of them.
+    void a_hostile_head_holds_nothing() {
         QFETCH(QByteArray, answer);
         QFETCH(QByteArray, filler);
         QFETCH(int, drip_interval_ms);
@@ -150,8 +214,16 @@ class FetchLimitsTest : public QObject {
         }
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(fetch(server->url("/wintrel/ipc.txt")), QByteArray());
-        QVERIFY2(clock.elapsed() < LIMIT_WITH_SLACK_MS, QByteArray::number(clock.elapsed()));
+        const Watched fetched = fetch_watching(server->url("/wintrel/ipc.txt"));
+        const qint64 waited = clock.elapsed();
+        QCOMPARE(fetched.body, QByteArray());
+        if (drip_interval_ms > 0)
+            QVERIFY2(waited >= LimitedGet::TIME_LIMIT_MS && waited < LIMIT_WITH_SLACK_MS,
+                     QByteArray::number(waited));
+        else
+            QVERIFY2(waited < FAR_BEFORE_THE_LIMIT_MS, QByteArray::number(waited));
+        QVERIFY2(fetched.most_held <= LimitedGet::MAX_HEAD_BYTES,
+                 QByteArray::number(fetched.most_held));
         QVERIFY2(server->bytes_taken() < MOST_A_CLIENT_MAY_TAKE,
                  QByteArray::number(server->bytes_taken()));
         QTRY_COMPARE(server->open_connections(), 0);

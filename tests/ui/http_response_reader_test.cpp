@@ -1,0 +1,101 @@
+#include "tests/support/row_name.h"
+#include "ui/http_response_reader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using State = HttpResponseReader::State;
+
+constexpr qsizetype MAX_HEAD = 64;
+constexpr qsizetype MAX_BODY = 8;
+
+struct ReadCase {
+    const char* name;
+    QByteArray answer;
+    bool closed; // the server closes after the answer
+    State state;
+    QByteArray body;
+};
+
+const ReadCase READS[] = {
+    {"Length", "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\n2.9", false, State::Complete, "2.9"},
+    {"LengthBytesAfterIgnored", "HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\n29", false,
+     State::Complete, "2"},
+    {"LengthZero", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", false, State::Complete, ""},
+    {"LengthCutShort", "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\n2", true, State::Failed, ""},
+    {"LengthAboveLimit", "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n", false, State::Failed, ""},
+    {"LengthNotANumber", "HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\n", false, State::Failed, ""},
+    {"LengthNameInCapitals", "HTTP/1.0 200 OK\r\nCONTENT-LENGTH:1\r\n\r\n7", false, State::Complete,
+     "7"},
+    {"ToTheClose", "HTTP/1.0 200 OK\r\n\r\n12345678", true, State::Complete, "12345678"},
+    {"ToTheCloseAboveLimit", "HTTP/1.0 200 OK\r\n\r\n123456789", true, State::Failed, ""},
+    {"NotClosedYet", "HTTP/1.0 200 OK\r\n\r\n1", false, State::Reading, ""},
+    {"Chunks",
+     "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n3\r\n2\r\n.5\r\n0\r\n\r\n", false,
+     State::Complete, "3.5"},
+    {"ChunksNamedInCapitals",
+     "HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\n\r\n3\r\n2.5\r\n0\r\n\r\n", false,
+     State::Complete, "2.5"},
+    {"ChunksAtTheLimit",
+     "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\n1234\r\n4\r\n"
+     "5678\r\n0\r\n\r\n",
+     false, State::Complete, "12345678"},
+    {"ChunksBeyondTheLimit",
+     "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n8\r\n12345678"
+     "\r\n1\r\n9\r\n",
+     false, State::Failed, ""},
+    {"ChunkWithoutItsLineEnd", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n12\r\n",
+     false, State::Failed, ""},
+    {"ChunksClosedBeforeTheLast", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n1\r\n",
+     true, State::Failed, ""},
+    {"HugeChunkSize", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nffffffffffffffff\r\n",
+     false, State::Failed, ""},
+    {"OtherTransferCoding", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n", false,
+     State::Failed, ""},
+    {"HeadAtTheLimit", "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nX: 123456789012345678901\r\n\r\n5",
+     false, State::Complete, "5"},
+    {"HeadBeyondTheLimit",
+     "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nX: 1234567890123456789012\r\n\r\n5", false,
+     State::Failed, ""},
+    {"HeadWithoutEnd", "HTTP/1.1 200 OK\r\nX: " + QByteArray(MAX_HEAD, 'x'), false, State::Failed,
+     ""},
+    {"FoldedHeader", "HTTP/1.1 200 OK\r\nX: 1\r\n 2\r\nContent-Length: 1\r\n\r\n5", false,
+     State::Failed, ""},
+    {"HeaderWithoutName", "HTTP/1.1 200 OK\r\n: 1\r\nContent-Length: 1\r\n\r\n5", false,
+     State::Failed, ""},
+    {"NotFound", "HTTP/1.1 404 Not Found\r\nContent-Length: 1\r\n\r\n5", false, State::Failed, ""},
+    {"StatusWithoutReason", "HTTP/1.1 200\r\nContent-Length: 1\r\n\r\n5", false, State::Complete,
+     "5"},
+    {"OtherVersion", "HTTP/2.0 200 OK\r\nContent-Length: 1\r\n\r\n5", false, State::Failed, ""},
+    {"NotHttp", "200 OK\r\n\r\n5", true, State::Failed, ""},
+    {"Nothing", "", true, State::Failed, ""},
+};
+
+class Read : public testing::TestWithParam<ReadCase> {};
+
+// The same answer read in one piece and a byte at a time ends the same way, holding no more than
+// its limits allow on the way.
+TEST_P(Read, InOnePieceAndByteByByte) {
+    const ReadCase& c = GetParam();
+    for (const bool byte_by_byte : {false, true}) {
+        SCOPED_TRACE(byte_by_byte ? "byte by byte" : "in one piece");
+        HttpResponseReader reader(MAX_HEAD, MAX_BODY);
+        if (byte_by_byte) {
+            for (const char byte : c.answer) {
+                reader.feed(QByteArrayView(&byte, 1));
+                ASSERT_LE(reader.bytes_held(), MAX_HEAD + MAX_BODY);
+            }
+        } else {
+            reader.feed(c.answer);
+        }
+        if (c.closed)
+            reader.end_of_stream();
+        EXPECT_EQ(reader.state(), c.state);
+        EXPECT_EQ(reader.body(), c.body);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Read, testing::ValuesIn(READS), ROW_NAME);
+
+} // namespace

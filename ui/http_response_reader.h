@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+// Reads the answer to one HTTP/1.x GET as its bytes arrive, held to fixed limits: only a 200
+// answer with a body of at most `max_body_bytes` is complete, after a head (status line and
+// header lines) of at most `max_head_bytes`. Anything else fails as soon as it shows, so that
+// what the reader holds never grows past its limits.
+class HttpResponseReader {
+  public:
+    enum class State { Reading, Complete, Failed };
+
+    HttpResponseReader(qsizetype max_head_bytes, qsizetype max_body_bytes);
+
+    State feed(QByteArrayView bytes);
+    // The server closed the connection: the end of a body without a length, or a failure.
+    State end_of_stream();
+
+    State state() const { return state_; }
+    // The body once complete; empty before and after a failure.
+    QByteArray body() const { return state_ == State::Complete ? body_ : QByteArray(); }
+    // The bytes kept: those not yet read through, and the body so far.
+    qsizetype bytes_held() const { return pending_.size() + body_.size(); }
+
+  private:
+    enum class Stage { Head, Body, ChunkSize, ChunkData, ChunkEnd, Trailer };
+
+    State step();
+    State read_head();
+    State read_body();
+    State read_chunk_size();
+    State read_chunk_data();
+    State read_chunk_end();
+    State read_trailer();
+    State fail();
+    State complete();
+
+    qsizetype max_head_bytes_;
+    qsizetype max_body_bytes_;
+    State state_ = State::Reading;
+    Stage stage_ = Stage::Head;
+    QByteArray pending_; // received, not read through yet
+    QByteArray body_;
+    qint64 length_ = -1; // the announced body length, or -1 when none
+    qint64 chunk_left_ = 0;
+};
