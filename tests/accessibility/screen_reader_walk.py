@@ -160,12 +160,13 @@ WINDOWS = {
 }
 
 # main-window button, window title, steps, results by field name. A step sets a text field, presses
-# a button or waits until a text field holds a text (a press acts after a short delay).
+# a button or waits until a text field holds a text (a press acts after a short delay). Results
+# are awaited, so none may equal the empty text the field starts with.
 CALCULATIONS = [
     ("分数四则运算", "Zembri计算 - 分数四则运算",
      [("set", "第一个分数的分子", "3"), ("set", "第一个分数的分母", "4"),
       ("set", "第二个分数的分子", "1"), ("set", "第二个分数的分母", "6"), ("press", "计算(O)")],
-     {"结果的整数部分": "", "结果的分子": "11", "结果的分母": "12"}),
+     {"结果的整数部分": "0", "结果的分子": "11", "结果的分母": "12"}),
     ("平常四则运算", "Zembri计算 - 平常四则运算",
      [("set", "第一个数", "7"), ("set", "第二个数", "10"), ("press", "计 算")],
      {"计算结果": "17"}),
@@ -343,8 +344,7 @@ def walk(printing):
                 wait_for(f"{field} = {expected!r}", lambda: text_of(obj) == expected)
             except TimeoutError:
                 check(f"{title} {field}", text_of(obj), expected)
-            if expected:
-                check(f"{title} {field} told the screen reader", field in changed_texts, True)
+            check(f"{title} {field} told the screen reader", field in changed_texts, True)
         close_with_escape(window)
         wait_for(f"{title} to close", lambda: not top_level(title))
         main = wait_for("the main window again", lambda: top_level(MAIN))
