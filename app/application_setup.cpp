@@ -2,6 +2,7 @@
 
 #include "resources/resource_paths.h"
 #include "ui/assistive_technology.h"
+#include "ui/picture.h"
 
 #include <QApplication>
 #include <QFont>
@@ -44,7 +45,7 @@ void configure_application() {
 
     QIcon icon;
     for (const char* path : {ICON_16, ICON_32, ICON_48, ICON_128})
-        icon.addFile(QString::fromLatin1(path));
+        icon.addPixmap(load_picture(path));
     QApplication::setWindowIcon(icon);
 }
 

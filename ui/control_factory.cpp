@@ -6,6 +6,7 @@
 #include "ui/html_view.h"
 #include "ui/model_button.h"
 #include "ui/number_validator.h"
+#include "ui/picture.h"
 #include "ui/picture_button.h"
 #include "ui/qt_text.h"
 #include "ui/wrapped_caption.h"
@@ -110,7 +111,7 @@ QWidget* create_line_shape(QWidget* parent) {
 
 QWidget* create_picture_button(const ControlDef& row, QWidget* parent) {
     const PictureSet& p = row.settings.pictures;
-    return new PictureButton(QPixmap(qs(p.normal)), QPixmap(qs(p.hot)), QPixmap(qs(p.pressed)),
+    return new PictureButton(load_picture(p.normal), load_picture(p.hot), load_picture(p.pressed),
                              parent);
 }
 

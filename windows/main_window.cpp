@@ -5,6 +5,7 @@
 #include "resources/product_config.h"
 #include "resources/resource_paths.h"
 #include "ui/model_window.h"
+#include "ui/picture.h"
 #include "ui/platform.h"
 #include "ui/program.h"
 #include "ui/visual_style.h"
@@ -34,7 +35,7 @@ void on_created(ModelWindow& w) {
     w.set_title(PRODUCT_TITLE);
     w.set_text("透明标签_标题", PRODUCT_TITLE);
     w.set_text("透明标签_欢迎", WELCOME_TEXT);
-    const QPixmap skin(SKIN_PICTURE);
+    const QPixmap skin = load_picture(SKIN_PICTURE);
     w.set_background(skin);
     w.set_shape(skin, SHAPE_KEY);
     w.set_opacity(0);

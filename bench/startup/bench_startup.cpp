@@ -1,0 +1,166 @@
+// Start-up time of the program against a bare Qt Widgets program: from the exec to the first
+// window mapped on the X display, with the peak resident memory up to then. The two programs run
+// alternately, so that a slower stretch of the machine weighs on both alike.
+// Usage: bench_startup PROGRAM REFERENCE [RUNS]   (on an X display, e.g. under xvfb-run)
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int DEFAULT_RUNS = 20;
+constexpr auto MAP_TIMEOUT = std::chrono::seconds(30);
+
+struct Run {
+    double milliseconds;
+    double peak_rss_mb;
+};
+
+// A freshly started X server may not take connections yet.
+Display* open_display() {
+    constexpr int ATTEMPTS = 100;
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        if (Display* display = XOpenDisplay(nullptr))
+            return display;
+        usleep(50'000);
+    }
+    throw std::runtime_error("no X display (run under xvfb-run)");
+}
+
+struct XConnection {
+    Display* x;
+    XConnection() : x(open_display()) {
+        // Every window a client maps at the top level is reported to the root's listeners.
+        XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
+        XSync(x, True);
+    }
+    ~XConnection() { XCloseDisplay(x); }
+    XConnection(const XConnection&) = delete;
+    XConnection& operator=(const XConnection&) = delete;
+};
+
+void wait_for_map(XConnection& display, Clock::time_point deadline) {
+    const int fd = ConnectionNumber(display.x);
+    for (;;) {
+        while (XPending(display.x) > 0) {
+            XEvent event;
+            XNextEvent(display.x, &event);
+            if (event.type == MapNotify)
+                return;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            throw std::runtime_error("no window was mapped in time");
+        pollfd readable{fd, POLLIN, 0};
+        poll(&readable, 1, static_cast<int>(left.count()));
+    }
+}
+
+Run start_once(const std::string& program) {
+    XConnection display;
+    const Clock::time_point start = Clock::now();
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("fork failed");
+    if (child == 0) {
+        // Their warnings would bury the figures.
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    try {
+        wait_for_map(display, start + MAP_TIMEOUT);
+    } catch (...) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        throw;
+    }
+    const Clock::time_point mapped = Clock::now();
+    kill(child, SIGKILL);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    return {std::chrono::duration<double, std::milli>(mapped - start).count(),
+            static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+struct Summary {
+    double milliseconds;
+    double peak_rss_mb;
+};
+
+Summary summarise(const std::vector<Run>& runs) {
+    std::vector<double> times;
+    std::vector<double> memory;
+    for (const Run& run : runs) {
+        times.push_back(run.milliseconds);
+        memory.push_back(run.peak_rss_mb);
+    }
+    return {median(times), median(memory)};
+}
+
+std::string base_name(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 3 || argc > 4) {
+        std::fprintf(stderr, "usage: bench_startup PROGRAM REFERENCE [RUNS]\n");
+        return 2;
+    }
+    const std::string program = argv[1];
+    const std::string reference = argv[2];
+    const int runs = argc == 4 ? std::atoi(argv[3]) : DEFAULT_RUNS;
+    if (runs < 1) {
+        std::fprintf(stderr, "bench_startup: RUNS must be a positive number\n");
+        return 2;
+    }
+    // Both programs draw on the X display, not on a platform a test might have chosen.
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    try {
+        std::vector<Run> measured;
+        std::vector<Run> yardstick;
+        for (int i = 0; i < runs; ++i) {
+            measured.push_back(start_once(program));
+            yardstick.push_back(start_once(reference));
+        }
+        const Summary a = summarise(measured);
+        const Summary b = summarise(yardstick);
+        std::printf("Start-up to the first window mapped, median of %d alternate runs\n", runs);
+        std::printf("  %-20s %8.1f ms   peak RSS %6.1f MB\n", base_name(program).c_str(),
+                    a.milliseconds, a.peak_rss_mb);
+        std::printf("  %-20s %8.1f ms   peak RSS %6.1f MB\n", base_name(reference).c_str(),
+                    b.milliseconds, b.peak_rss_mb);
+        std::printf("  ratio                %8.2fx            %6.2fx\n",
+                    a.milliseconds / b.milliseconds, a.peak_rss_mb / b.peak_rss_mb);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_startup: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,36 @@
+#include "resources/resource_paths.h"
+#include "tests/support/gui_test_main.h"
+#include "ui/picture.h"
+
+#include <QTest>
+
+class PictureTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void reads_every_compiled_in_picture_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("skin") << SKIN_PICTURE << QSize(292, 268);
+        for (const char* tile : {MINIMISE_NORMAL, MINIMISE_HOT, MINIMISE_PRESSED, CLOSE_NORMAL,
+                                 CLOSE_HOT, CLOSE_PRESSED})
+            QTest::newRow(tile) << tile << QSize(28, 15);
+        QTest::newRow("icon 16") << ICON_16 << QSize(16, 16);
+        QTest::newRow("icon 32") << ICON_32 << QSize(32, 32);
+        QTest::newRow("icon 48") << ICON_48 << QSize(48, 48);
+        QTest::newRow("icon 128") << ICON_128 << QSize(128, 128);
+    }
+    void reads_every_compiled_in_picture() {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        QCOMPARE(load_picture(path.toUtf8().constData()).size(), size);
+    }
+
+    void a_missing_picture_is_empty() { QVERIFY(load_picture(":/no_such_picture.bmp").isNull()); }
+};
+
+int main(int argc, char* argv[]) {
+    return run_gui_test<PictureTest>(argc, argv);
+}
+
+#include "picture_test.moc"
