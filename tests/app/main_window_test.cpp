@@ -1,6 +1,7 @@
 #include "app/program_notice_host.h"
 #include "app/startup.h"
 #include "app/window_catalogue.h"
+#include "tests/support/gui_fixture.h"
 #include "tests/support/gui_test_main.h"
 #include "ui/model_window.h"
 #include "ui/platform.h"
@@ -58,12 +59,8 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() {
-        seams() = real_seams();
-        program_notice_host() = ProgramNoticeHost();
-        program_notice_host().connection_query = [] { return false; }; // never wait for a network
-    }
-    void cleanup() { program::reset(); }
+    void init() { fixture_.set_up(); }
+    void cleanup() { fixture_.tear_down(); }
 
     void event_loop_returns_when_the_main_window_is_destroyed() {
         once_the_event_loop_runs([] { delete main_window(); });
@@ -84,6 +81,7 @@ class MainWindowTest : public QObject {
         once_the_event_loop_runs([&] {
             main_window()->hide();
             dismiss_message_box_soon(dismissed);
+            seams().message_box = real_seams().message_box;
             message_box("hello", Icon::Information, "title");
             QTimer::singleShot(100, [&] {
                 still_running = true;
@@ -208,6 +206,9 @@ class MainWindowTest : public QObject {
         }
         QCOMPARE(reached, buttons);
     }
+
+  private:
+    GuiFixture fixture_;
 };
 
 int main(int argc, char* argv[]) {

@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "notice/update_check.h"
 #include "notice/update_decision.h"
+#include "tests/support/gui_fixture.h"
 #include "tests/support/gui_test_main.h"
 #include "ui/html_view.h"
 #include "ui/platform.h"
@@ -23,13 +24,6 @@
 #include <QTest>
 
 namespace {
-
-struct Message {
-    std::string text;
-    Icon icon;
-    std::string title;
-    bool main_window_open;
-};
 
 void write_file(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
@@ -51,7 +45,8 @@ class NoticeHttpServerTest : public QObject {
     QProcess server_;
     QByteArray log_; // the server's request log
     std::string base_;
-    std::vector<Message> messages_;
+    GuiFixture fixture_;
+    std::vector<bool> main_window_open_; // whether the main window existed as each box opened
 
     bool logged(const QByteArray& request_line) const {
         return log_.contains("\"" + request_line + " HTTP/1.1\" 200");
@@ -94,44 +89,38 @@ class NoticeHttpServerTest : public QObject {
     }
 
     void init() {
-        messages_.clear();
-        seams() = real_seams();
-        seams().message_box = [this](const std::string& text, Icon icon, const std::string& title) {
-            messages_.push_back({text, icon, title, main_window() != nullptr});
-        };
-        program_notice_host() = ProgramNoticeHost();
+        fixture_.set_up();
+        fixture_.expect_messages();
+        main_window_open_.clear();
+        fixture_.on_message = [this] { main_window_open_.push_back(main_window() != nullptr); };
         program_notice_host().connection_query = [] { return true; };
         program_notice_host().base = base_;
     }
 
-    void cleanup() {
-        program::reset();
-        seams() = real_seams();
-        program_notice_host() = ProgramNoticeHost();
-    }
+    void cleanup() { fixture_.tear_down(); }
 
     void first_notice_announces_version_2() {
         check_for_update(program_notice_host(), FIRST_NOTICE_PATH, BUILT_IN_VERSION);
-        QCOMPARE(messages_.size(), 1u);
-        QCOMPARE(messages_[0].text, announcement("2"));
-        QCOMPARE(messages_[0].icon, Icon::Information);
-        QCOMPARE(messages_[0].title, std::string(UPDATE_TITLE));
+        QCOMPARE(fixture_.messages.size(), 1u);
+        QCOMPARE(fixture_.messages[0].text, announcement("2"));
+        QCOMPARE(fixture_.messages[0].icon, Icon::Information);
+        QCOMPARE(fixture_.messages[0].title, std::string(UPDATE_TITLE));
     }
 
     void second_notice_is_read_as_gbk() {
         check_for_update(program_notice_host(), SECOND_NOTICE_PATH, BUILT_IN_VERSION);
-        QCOMPARE(messages_.size(), 1u);
-        QCOMPARE(messages_[0].text, announcement("3 新版本\r\n"));
+        QCOMPARE(fixture_.messages.size(), 1u);
+        QCOMPARE(fixture_.messages[0].text, announcement("3 新版本\r\n"));
     }
 
     void a_newer_built_in_version_hears_nothing() {
         check_for_update(program_notice_host(), SECOND_NOTICE_PATH, 3);
-        QVERIFY(messages_.empty());
+        QVERIFY(fixture_.messages.empty());
     }
 
     void a_missing_file_is_silent() {
         check_for_update(program_notice_host(), "/wintrel/none.txt", BUILT_IN_VERSION);
-        QVERIFY(messages_.empty());
+        QVERIFY(fixture_.messages.empty());
         QTRY_VERIFY(log_.contains("\"GET /wintrel/none.txt HTTP/1.1\" 404"));
     }
 
@@ -139,7 +128,7 @@ class NoticeHttpServerTest : public QObject {
     // page would announce version 9.
     void a_redirect_is_not_followed() {
         check_for_update(program_notice_host(), "/wintrel/next", BUILT_IN_VERSION);
-        QVERIFY(messages_.empty());
+        QVERIFY(fixture_.messages.empty());
         QTRY_VERIFY(log_.contains("\"GET /wintrel/next HTTP/1.1\" 301"));
         QVERIFY(!logged("GET /wintrel/next/"));
     }
@@ -154,13 +143,13 @@ class NoticeHttpServerTest : public QObject {
     void start_up_checks_twice_and_visits_the_page_after_the_fade() {
         log_.clear();
         start_up();
-        QCOMPARE(messages_.size(), 1u);
-        QCOMPARE(messages_[0].text, announcement("2"));
-        QVERIFY(!messages_[0].main_window_open);
+        QCOMPARE(fixture_.messages.size(), 1u);
+        QCOMPARE(fixture_.messages[0].text, announcement("2"));
+        QVERIFY(!main_window_open_[0]);
         QTRY_VERIFY(logged("GET /wintrel/ipc.txt"));
-        QTRY_COMPARE_WITH_TIMEOUT(messages_.size(), 2u, 10000);
-        QCOMPARE(messages_[1].text, announcement("3 新版本\r\n"));
-        QVERIFY(messages_[1].main_window_open);
+        QTRY_COMPARE_WITH_TIMEOUT(fixture_.messages.size(), 2u, 10000);
+        QCOMPARE(fixture_.messages[1].text, announcement("3 新版本\r\n"));
+        QVERIFY(main_window_open_[1]);
         QTRY_VERIFY(logged("GET /wintrel/zmbr/V.txt"));
         QTRY_VERIFY(logged("GET /wintrel/zmbr/"));
     }

@@ -1,5 +1,6 @@
 #include "app/program_notice_host.h"
 #include "app/window_catalogue.h"
+#include "tests/support/gui_fixture.h"
 #include "tests/support/gui_test_main.h"
 #include "ui/model_window.h"
 #include "ui/platform.h"
@@ -53,12 +54,8 @@ class CalculatorAppearanceTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() {
-        seams() = real_seams();
-        program_notice_host() = ProgramNoticeHost();
-        program_notice_host().connection_query = [] { return false; };
-    }
-    void cleanup() { program::reset(); }
+    void init() { fixture_.set_up(); }
+    void cleanup() { fixture_.tear_down(); }
 
     void edit_boxes_are_centred_blue_on_white_and_the_fraction_window_black_data() {
         add_row_per_calculator();
@@ -178,6 +175,9 @@ class CalculatorAppearanceTest : public QObject {
         QCOMPARE(report->focusPolicy() & Qt::TabFocus, 0);
         QVERIFY(report->document()->defaultTextOption().alignment() & Qt::AlignLeft);
     }
+
+  private:
+    GuiFixture fixture_;
 };
 
 int main(int argc, char* argv[]) {

@@ -1,5 +1,6 @@
 #include "app/program_notice_host.h"
 #include "app/startup.h"
+#include "tests/support/gui_fixture.h"
 #include "tests/support/gui_test_main.h"
 #include "ui/background_computation.h"
 #include "ui/model_window.h"
@@ -16,13 +17,6 @@
 #include <vector>
 
 namespace {
-
-struct Message {
-    std::string text;
-    Icon icon;
-    std::string title;
-    bool progress_shown; // whether a progress dialog was on screen when the box opened
-};
 
 // About 2 * 10^9 fractional terms: far longer than any test waits.
 constexpr const char* ENDLESS[] = {"0.5", "0.7", "0.0000000001"};
@@ -54,14 +48,11 @@ class SeriesWindowTest : public QObject {
 
   private slots:
     void init() {
-        messages_.clear();
-        seams() = real_seams();
-        program_notice_host() = ProgramNoticeHost();
-        program_notice_host().connection_query = [] { return false; };
-        seams().message_box = [this](const std::string& text, Icon icon, const std::string& title) {
-            const bool shown =
-                window_ && progress_dialog(window_) && progress_dialog(window_)->isVisible();
-            messages_.push_back({text, icon, title, shown});
+        fixture_.set_up();
+        progress_shown_.clear();
+        fixture_.on_message = [this] {
+            progress_shown_.push_back(window_ && progress_dialog(window_) &&
+                                      progress_dialog(window_)->isVisible());
         };
         start_up();
         click(main_window(), "按钮_连加");
@@ -71,10 +62,8 @@ class SeriesWindowTest : public QObject {
     }
 
     void cleanup() {
-        program::reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fixture_.tear_down();
         QCOMPARE(program::background_work_running(), 0);
-        seams() = real_seams();
     }
 
     void short_sum_answers_at_once_without_a_dialog() {
@@ -101,20 +90,21 @@ class SeriesWindowTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(window_->text("连加的结果"), "107142858", LONG_WAIT_MS);
         QTRY_VERIFY(!dialog);
         QCOMPARE(program::background_work_running(), 0);
-        QVERIFY(messages_.empty());
+        QVERIFY(fixture_.messages.empty());
     }
 
     void running_sum_leaving_the_range_part_way_is_refused_after_the_dialog_closes() {
         // 80,000,000 terms; the running sum passes 2^31 - 1 after some 92,000.
         fill(window_, {"0.5", "40000000", "0.5"});
         window_->set_text("连加的结果", "7");
+        fixture_.expect_messages();
         click(window_, "连加");
         QVERIFY(progress_dialog(window_));
-        QTRY_COMPARE_WITH_TIMEOUT(messages_.size(), std::size_t{1}, LONG_WAIT_MS);
-        QCOMPARE(messages_[0].text, "计算结果超出范围！");
-        QCOMPARE(messages_[0].icon, Icon::Warning);
-        QCOMPARE(messages_[0].title, "错误");
-        QVERIFY(!messages_[0].progress_shown);
+        QTRY_COMPARE_WITH_TIMEOUT(fixture_.messages.size(), std::size_t{1}, LONG_WAIT_MS);
+        QCOMPARE(fixture_.messages[0].text, "计算结果超出范围！");
+        QCOMPARE(fixture_.messages[0].icon, Icon::Warning);
+        QCOMPARE(fixture_.messages[0].title, "错误");
+        QVERIFY(!progress_shown_[0]);
         QCOMPARE(window_->text("连加的结果"), "7");
     }
 
@@ -150,7 +140,7 @@ class SeriesWindowTest : public QObject {
         QTRY_VERIFY(!dialog);
         QTest::qWait(200); // a result that slipped through would arrive by now
         QCOMPARE(window_->text("连加的结果"), "5050");
-        QVERIFY(messages_.empty());
+        QVERIFY(fixture_.messages.empty());
 
         // The window takes input again.
         fill(window_, {"1", "10", "1"});
@@ -172,7 +162,7 @@ class SeriesWindowTest : public QObject {
         QCOMPARE(window_->findChildren<QProgressDialog*>().size(), 1);
         QCOMPARE(window_->text("起始数"), "0.5");
         QCOMPARE(window_->text("连加的结果"), "");
-        QVERIFY(messages_.empty());
+        QVERIFY(fixture_.messages.empty());
     }
 
     void closing_the_window_mid_computation_stops_it_and_brings_the_main_window_back() {
@@ -186,7 +176,7 @@ class SeriesWindowTest : public QObject {
         QVERIFY(!window_);
         QVERIFY(main_window()->isVisible());
         QTest::qWait(200);
-        QVERIFY(messages_.empty());
+        QVERIFY(fixture_.messages.empty());
 
         click(main_window(), "按钮_连加");
         ModelWindow* reopened = program::find_window("窗口_连加");
@@ -202,12 +192,13 @@ class SeriesWindowTest : public QObject {
         delete window_.data();
         QCOMPARE(program::background_work_running(), 0);
         QTest::qWait(200);
-        QVERIFY(messages_.empty());
+        QVERIFY(fixture_.messages.empty());
     }
 
   private:
+    GuiFixture fixture_;
     QPointer<ModelWindow> window_;
-    std::vector<Message> messages_;
+    std::vector<bool> progress_shown_; // whether a progress dialog was on screen as each box opened
 };
 
 int main(int argc, char* argv[]) {
