@@ -30,7 +30,7 @@ FractionResult run(benchmark::State& state, Calculation calculation, WorstCase i
         benchmark::DoNotOptimize(numerator);
         benchmark::DoNotOptimize(denominator);
         benchmark::DoNotOptimize(one);
-        result = calculation(Operator::multiply, numerator, denominator, one, one);
+        result = calculation(Operator::Multiply, numerator, denominator, one, one);
         benchmark::DoNotOptimize(result);
     }
     return result;
@@ -44,7 +44,7 @@ void BM_calc_fraction(benchmark::State& state, WorstCase input) {
 // Also confirms, on these inputs too large for the tests, that both give the same result.
 void BM_literal_trial_division(benchmark::State& state, WorstCase input) {
     const FractionResult literal = run(state, literal_fraction, input);
-    if (calc_fraction(Operator::multiply, input.numerator, input.denominator, 1.0, 1.0) !=
+    if (calc_fraction(Operator::Multiply, input.numerator, input.denominator, 1.0, 1.0) !=
         literal) {
         state.SkipWithError("calc_fraction differs from trial division");
     }

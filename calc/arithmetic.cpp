@@ -2,13 +2,13 @@
 
 double calc_arithmetic(Operator op, double x, double y) {
     switch (op) {
-    case Operator::add:
+    case Operator::Add:
         return x + y;
-    case Operator::subtract:
+    case Operator::Subtract:
         return x - y;
-    case Operator::multiply:
+    case Operator::Multiply:
         return x * y;
-    case Operator::divide:
+    case Operator::Divide:
         break;
     }
     return x / y;

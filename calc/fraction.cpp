@@ -14,13 +14,13 @@ struct CrossProducts {
 
 CrossProducts cross_products(Operator op, double a1, double b1, double a2, double b2) {
     switch (op) {
-    case Operator::add:
+    case Operator::Add:
         return {(a1 * b2) + (a2 * b1), b1 * b2};
-    case Operator::subtract:
+    case Operator::Subtract:
         return {(a1 * b2) - (a2 * b1), b1 * b2};
-    case Operator::multiply:
+    case Operator::Multiply:
         return {a1 * a2, b1 * b2};
-    case Operator::divide:
+    case Operator::Divide:
         break;
     }
     return {a1 * b2, b1 * a2};

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-enum class Operator { add, subtract, multiply, divide };
+enum class Operator { Add, Subtract, Multiply, Divide };
 
 // Operator items of both arithmetic windows, in the order they are offered (UTF-8).
 inline constexpr std::string_view PLUS_TEXT = "＋";
@@ -18,16 +18,16 @@ inline constexpr std::array<std::string_view, 4> OPERATOR_TEXTS = {PLUS_TEXT, MI
 // whose combo box holds no operator computes nothing.
 constexpr std::optional<Operator> operator_from_text(std::string_view text) {
     if (text == PLUS_TEXT) {
-        return Operator::add;
+        return Operator::Add;
     }
     if (text == MINUS_TEXT) {
-        return Operator::subtract;
+        return Operator::Subtract;
     }
     if (text == TIMES_TEXT) {
-        return Operator::multiply;
+        return Operator::Multiply;
     }
     if (text == DIVIDE_TEXT) {
-        return Operator::divide;
+        return Operator::Divide;
     }
     return std::nullopt;
 }

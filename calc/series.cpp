@@ -54,38 +54,38 @@ std::optional<SeriesResult> whole_number_sum(double start, double step, std::int
     if (s < 0) {
         const std::int64_t negative_terms = std::min<std::int64_t>(count, (-s + t - 1) / t);
         if (!whole_partial_sum(negative_terms, s, t)) {
-            return refusal(SeriesOutcome::out_of_range);
+            return refusal(SeriesOutcome::OutOfRange);
         }
     }
     const std::optional<std::int32_t> sum = whole_partial_sum(count, s, t);
     if (!sum) {
-        return refusal(SeriesOutcome::out_of_range);
+        return refusal(SeriesOutcome::OutOfRange);
     }
-    return SeriesResult{SeriesOutcome::sum, *sum};
+    return SeriesResult{SeriesOutcome::Sum, *sum};
 }
 
 Plan plan_series(double start, double end, double step) {
     if (!(end - start > TOLERANCE)) {
-        return {refusal(SeriesOutcome::end_not_above_start)};
+        return {refusal(SeriesOutcome::EndNotAboveStart)};
     }
     const double terms = (end - start) / step + 1;
     if (!(terms < TWO_POW_31)) {
-        return {refusal(SeriesOutcome::out_of_range)};
+        return {refusal(SeriesOutcome::OutOfRange)};
     }
     if (terms < 1) {
-        return {SeriesResult{SeriesOutcome::sum, 0}};
+        return {SeriesResult{SeriesOutcome::Sum, 0}};
     }
     // From here on the count is at least 1, so end - start is finite and the step positive.
     const std::int32_t count = trunc_int(terms);
     const double first_sum = (0.0 + start) + step * 0.0; // NaN for an infinite step
     if (!truncates_into_int32(first_sum)) {
-        return {refusal(SeriesOutcome::out_of_range)};
+        return {refusal(SeriesOutcome::OutOfRange)};
     }
     if (count == 1) {
-        return {SeriesResult{SeriesOutcome::sum, static_cast<std::int32_t>(first_sum)}};
+        return {SeriesResult{SeriesOutcome::Sum, static_cast<std::int32_t>(first_sum)}};
     }
     if (step * static_cast<double>(count - 1) >= CERTAIN_OVERFLOW_SPAN) {
-        return {refusal(SeriesOutcome::out_of_range)};
+        return {refusal(SeriesOutcome::OutOfRange)};
     }
     if (std::optional<SeriesResult> sum = whole_number_sum(start, step, count)) {
         return {sum};
@@ -104,17 +104,17 @@ SeriesResult add_term_by_term(double start, double step, std::int32_t count,
             const double running =
                 (static_cast<double>(acc) + start) + step * static_cast<double>(k_minus_1);
             if (!truncates_into_int32(running)) {
-                return refusal(SeriesOutcome::out_of_range);
+                return refusal(SeriesOutcome::OutOfRange);
             }
             // In range, so the plain conversion gives what trunc_int would.
             acc = static_cast<std::int32_t>(running);
         }
         done = chunk_end;
         if (progress && done < count && !progress(done, count)) {
-            return refusal(SeriesOutcome::cancelled);
+            return refusal(SeriesOutcome::Cancelled);
         }
     }
-    return {SeriesOutcome::sum, acc};
+    return {SeriesOutcome::Sum, acc};
 }
 
 } // namespace

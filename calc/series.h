@@ -7,15 +7,15 @@
 // fit up to end, the running sum truncated toward zero after every term.
 
 enum class SeriesOutcome {
-    sum,                 // SeriesResult::sum holds the result
-    end_not_above_start, // end - start is not above the tolerance
-    out_of_range,        // the term count or a running sum leaves the int32 range
-    cancelled,           // the progress hook asked to stop
+    Sum,              // SeriesResult::sum holds the result
+    EndNotAboveStart, // end - start is not above the tolerance
+    OutOfRange,       // the term count or a running sum leaves the int32 range
+    Cancelled,        // the progress hook asked to stop
 };
 
 struct SeriesResult {
-    SeriesOutcome outcome = SeriesOutcome::sum;
-    std::int32_t sum = 0; // only meaningful when outcome is SeriesOutcome::sum
+    SeriesOutcome outcome = SeriesOutcome::Sum;
+    std::int32_t sum = 0; // only meaningful when outcome is SeriesOutcome::Sum
 
     bool operator==(const SeriesResult&) const = default;
 };

@@ -19,16 +19,16 @@ constexpr const char* END_NOT_ABOVE_START_TEXT = "结束数不能小于或等于
 
 void show_outcome(ModelWindow& w, const SeriesResult& result) {
     switch (result.outcome) {
-    case SeriesOutcome::sum:
+    case SeriesOutcome::Sum:
         w.set_text("连加的结果", number_to_text(result.sum));
         break;
-    case SeriesOutcome::end_not_above_start:
+    case SeriesOutcome::EndNotAboveStart:
         message_box(END_NOT_ABOVE_START_TEXT, Icon::Warning, ERROR_TITLE);
         break;
-    case SeriesOutcome::out_of_range:
+    case SeriesOutcome::OutOfRange:
         message_box(OUT_OF_RANGE_TEXT, Icon::Warning, ERROR_TITLE);
         break;
-    case SeriesOutcome::cancelled:
+    case SeriesOutcome::Cancelled:
         break;
     }
 }

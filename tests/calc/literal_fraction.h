@@ -17,19 +17,19 @@ inline FractionResult literal_fraction(Operator op, double a1, double b1, double
     std::int32_t n = 0;
     std::int32_t m = 0;
     switch (op) {
-    case Operator::add:
+    case Operator::Add:
         n = trunc_int((a1 * b2) + (a2 * b1));
         m = trunc_int(b1 * b2);
         break;
-    case Operator::subtract:
+    case Operator::Subtract:
         n = trunc_int((a1 * b2) - (a2 * b1));
         m = trunc_int(b1 * b2);
         break;
-    case Operator::multiply:
+    case Operator::Multiply:
         n = trunc_int(a1 * a2);
         m = trunc_int(b1 * b2);
         break;
-    case Operator::divide:
+    case Operator::Divide:
         n = trunc_int(a1 * b2);
         m = trunc_int(b1 * a2);
         break;

@@ -17,16 +17,16 @@ inline SeriesResult literal_series_sum(const std::string& start_field, const std
     const double end = text_to_number(end_field);
     const double start = text_to_number(start_field);
     if (!(end - start > TOLERANCE)) {
-        return {SeriesOutcome::end_not_above_start, 0};
+        return {SeriesOutcome::EndNotAboveStart, 0};
     }
     const double difference = text_to_number(end_field) - text_to_number(start_field);
     const double step = text_to_number(step_field);
     const double terms = (difference / step) + 1;
     if (std::isnan(terms) || terms >= 2147483648.0) {
-        return {SeriesOutcome::out_of_range, 0};
+        return {SeriesOutcome::OutOfRange, 0};
     }
     if (terms < 1) {
-        return {SeriesOutcome::sum, 0};
+        return {SeriesOutcome::Sum, 0};
     }
     const std::int32_t count = trunc_int(terms);
     std::int32_t acc = 0;
@@ -36,9 +36,9 @@ inline SeriesResult literal_series_sum(const std::string& start_field, const std
         const double whole = std::trunc(running);
         if (std::isnan(whole) || whole < std::numeric_limits<std::int32_t>::min() ||
             whole > std::numeric_limits<std::int32_t>::max()) {
-            return {SeriesOutcome::out_of_range, 0};
+            return {SeriesOutcome::OutOfRange, 0};
         }
         acc = trunc_int(running);
     }
-    return {SeriesOutcome::sum, acc};
+    return {SeriesOutcome::Sum, acc};
 }

@@ -13,10 +13,10 @@ TEST(Operators, TextsAreTheFourSignsInOrder) {
     EXPECT_EQ(OPERATOR_TEXTS[1], "\xEF\xBC\x8D");
     EXPECT_EQ(OPERATOR_TEXTS[2], "\xC3\x97");
     EXPECT_EQ(OPERATOR_TEXTS[3], "\xC3\xB7");
-    EXPECT_EQ(operator_from_text(OPERATOR_TEXTS[0]), Operator::add);
-    EXPECT_EQ(operator_from_text(OPERATOR_TEXTS[1]), Operator::subtract);
-    EXPECT_EQ(operator_from_text(OPERATOR_TEXTS[2]), Operator::multiply);
-    EXPECT_EQ(operator_from_text(OPERATOR_TEXTS[3]), Operator::divide);
+    EXPECT_EQ(operator_from_text(OPERATOR_TEXTS[0]), Operator::Add);
+    EXPECT_EQ(operator_from_text(OPERATOR_TEXTS[1]), Operator::Subtract);
+    EXPECT_EQ(operator_from_text(OPERATOR_TEXTS[2]), Operator::Multiply);
+    EXPECT_EQ(operator_from_text(OPERATOR_TEXTS[3]), Operator::Divide);
 }
 
 TEST(Operators, AnyOtherTextIsNoOperator) {

@@ -20,8 +20,8 @@ namespace {
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr std::int32_t int32_min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t int32_max = std::numeric_limits<std::int32_t>::max();
-constexpr std::array operators = {Operator::add, Operator::subtract, Operator::multiply,
-                                  Operator::divide};
+constexpr std::array operators = {Operator::Add, Operator::Subtract, Operator::Multiply,
+                                  Operator::Divide};
 
 struct FractionCase {
     double a1, b1;
@@ -40,26 +40,26 @@ void expect_cases(const FractionCase* begin, const FractionCase* end) {
 
 TEST(CalcFraction, MixedNumberReducedToLowestTerms) {
     const FractionCase cases[] = {
-        {1, 2, Operator::add, 1, 3, FractionResult{0, 5, 6}},
-        {1, 2, Operator::subtract, 3, 4, FractionResult{-1, 3, 4}},
-        {2, 3, Operator::multiply, 3, 4, FractionResult{0, 1, 2}},
-        {3, 4, Operator::divide, 1, 2, FractionResult{1, 1, 2}},
-        {7, 3, Operator::divide, 2, 5, FractionResult{5, 5, 6}},
-        {18, 27, Operator::multiply, 1, 1, FractionResult{0, 2, 3}},
-        {-1, 2, Operator::add, -1, 3, FractionResult{-1, 1, 6}},
-        {-7, 2, Operator::multiply, 1, 1, FractionResult{-4, 1, 2}},
-        {-6, 4, Operator::multiply, 1, 1, FractionResult{-2, 1, 2}},
+        {1, 2, Operator::Add, 1, 3, FractionResult{0, 5, 6}},
+        {1, 2, Operator::Subtract, 3, 4, FractionResult{-1, 3, 4}},
+        {2, 3, Operator::Multiply, 3, 4, FractionResult{0, 1, 2}},
+        {3, 4, Operator::Divide, 1, 2, FractionResult{1, 1, 2}},
+        {7, 3, Operator::Divide, 2, 5, FractionResult{5, 5, 6}},
+        {18, 27, Operator::Multiply, 1, 1, FractionResult{0, 2, 3}},
+        {-1, 2, Operator::Add, -1, 3, FractionResult{-1, 1, 6}},
+        {-7, 2, Operator::Multiply, 1, 1, FractionResult{-4, 1, 2}},
+        {-6, 4, Operator::Multiply, 1, 1, FractionResult{-2, 1, 2}},
         // A zero remainder keeps its unreduced denominator.
-        {1, 2, Operator::add, 1, 2, FractionResult{1, 0, 4}},
+        {1, 2, Operator::Add, 1, 2, FractionResult{1, 0, 4}},
         // Fractional inputs lose their fraction only when the cross products are truncated,
         // and a sum is truncated once.
-        {1.5, 2, Operator::add, 0, 1, FractionResult{0, 1, 2}},
-        {2.7, 1, Operator::add, 0.4, 1, FractionResult{3, 0, 1}},
-        {2.5, 1, Operator::multiply, 2.5, 2, FractionResult{3, 0, 2}},
+        {1.5, 2, Operator::Add, 0, 1, FractionResult{0, 1, 2}},
+        {2.7, 1, Operator::Add, 0.4, 1, FractionResult{3, 0, 1}},
+        {2.5, 1, Operator::Multiply, 2.5, 2, FractionResult{3, 0, 2}},
         // Large coprime and large common-factor remainders.
-        {2147483000, 2147483001, Operator::multiply, 1, 1,
+        {2147483000, 2147483001, Operator::Multiply, 1, 1,
          FractionResult{0, 2147483000, 2147483001}},
-        {65521.0 * 32000, 65521.0 * 32001, Operator::multiply, 1, 1,
+        {65521.0 * 32000, 65521.0 * 32001, Operator::Multiply, 1, 1,
          FractionResult{0, 32000, 32001}},
     };
     expect_cases(std::begin(cases), std::end(cases));
@@ -67,11 +67,11 @@ TEST(CalcFraction, MixedNumberReducedToLowestTerms) {
 
 TEST(CalcFraction, RemainderOverNegativeDenominatorIsNotReduced) {
     const FractionCase cases[] = {
-        {1, -2, Operator::add, 1, 3, FractionResult{-1, -5, -6}},
-        {2, -4, Operator::multiply, 1, 1, FractionResult{-1, -2, -4}},
-        {7, -3, Operator::multiply, 1, 1, FractionResult{-3, -2, -3}},
-        {-6, -4, Operator::multiply, 1, 1, FractionResult{1, -2, -4}},
-        {-4, -2, Operator::multiply, 1, 1, FractionResult{2, 0, -2}},
+        {1, -2, Operator::Add, 1, 3, FractionResult{-1, -5, -6}},
+        {2, -4, Operator::Multiply, 1, 1, FractionResult{-1, -2, -4}},
+        {7, -3, Operator::Multiply, 1, 1, FractionResult{-3, -2, -3}},
+        {-6, -4, Operator::Multiply, 1, 1, FractionResult{1, -2, -4}},
+        {-4, -2, Operator::Multiply, 1, 1, FractionResult{2, 0, -2}},
     };
     expect_cases(std::begin(cases), std::end(cases));
 }
@@ -80,53 +80,53 @@ TEST(CalcFraction, RemainderOverNegativeDenominatorIsNotReduced) {
 // a smaller one stays as it is.
 TEST(CalcFraction, ZeroDenominatorProduct) {
     const FractionCase cases[] = {
-        {1, 0, Operator::add, 1, 2, FractionResult{0, 1, 0}},
-        {0, 0, Operator::add, 0, 0, FractionResult{0, 0, 0}},
-        {0, 0, Operator::subtract, 0, 0, FractionResult{0, 0, 0}},
-        {0, 0, Operator::multiply, 0, 0, FractionResult{0, 0, 0}},
-        {0, 0, Operator::divide, 0, 0, FractionResult{0, 0, 0}},
-        {12, 1, Operator::multiply, 1, 0, FractionResult{0, 1, 0}},
-        {1, 1, Operator::multiply, 1, 0, FractionResult{0, 1, 0}},
-        {-3, 1, Operator::multiply, 1, 0, FractionResult{0, -3, 0}},
-        {1, 2, Operator::divide, 0, 3, FractionResult{0, 1, 0}},
-        {3, 0.5, Operator::multiply, 1, 0.5, FractionResult{0, 1, 0}},
-        {int32_max, 1, Operator::multiply, 1, 0, FractionResult{0, 1, 0}},
-        {int32_min, 1, Operator::multiply, 1, 0, FractionResult{0, int32_min, 0}},
+        {1, 0, Operator::Add, 1, 2, FractionResult{0, 1, 0}},
+        {0, 0, Operator::Add, 0, 0, FractionResult{0, 0, 0}},
+        {0, 0, Operator::Subtract, 0, 0, FractionResult{0, 0, 0}},
+        {0, 0, Operator::Multiply, 0, 0, FractionResult{0, 0, 0}},
+        {0, 0, Operator::Divide, 0, 0, FractionResult{0, 0, 0}},
+        {12, 1, Operator::Multiply, 1, 0, FractionResult{0, 1, 0}},
+        {1, 1, Operator::Multiply, 1, 0, FractionResult{0, 1, 0}},
+        {-3, 1, Operator::Multiply, 1, 0, FractionResult{0, -3, 0}},
+        {1, 2, Operator::Divide, 0, 3, FractionResult{0, 1, 0}},
+        {3, 0.5, Operator::Multiply, 1, 0.5, FractionResult{0, 1, 0}},
+        {int32_max, 1, Operator::Multiply, 1, 0, FractionResult{0, 1, 0}},
+        {int32_min, 1, Operator::Multiply, 1, 0, FractionResult{0, int32_min, 0}},
     };
     expect_cases(std::begin(cases), std::end(cases));
 }
 
 TEST(CalcFraction, RefusesResultsOutsideInt32) {
     const FractionCase cases[] = {
-        {100000, 1, Operator::multiply, 100000, 1, std::nullopt},
-        {2147483648.0, 1, Operator::multiply, 1, 1, std::nullopt},
-        {-2147483649.0, 1, Operator::multiply, 1, 1, std::nullopt},
-        {1, 2147483648.0, Operator::multiply, 1, 1, std::nullopt},
-        {1, 65536, Operator::add, 1, 65536, std::nullopt},
-        {2000000000, 1, Operator::add, 2000000000, 1, std::nullopt},
-        {-2000000000, 1, Operator::subtract, 2000000000, 1, std::nullopt},
-        {1, 100000, Operator::divide, 100000, 1, std::nullopt},
-        {1e308, 1, Operator::multiply, 10, 1, std::nullopt},
-        {inf, 1, Operator::add, 0, 1, std::nullopt},
-        {inf, 1, Operator::multiply, 0, 1, std::nullopt},
-        {1, inf, Operator::multiply, 1, 1, std::nullopt},
+        {100000, 1, Operator::Multiply, 100000, 1, std::nullopt},
+        {2147483648.0, 1, Operator::Multiply, 1, 1, std::nullopt},
+        {-2147483649.0, 1, Operator::Multiply, 1, 1, std::nullopt},
+        {1, 2147483648.0, Operator::Multiply, 1, 1, std::nullopt},
+        {1, 65536, Operator::Add, 1, 65536, std::nullopt},
+        {2000000000, 1, Operator::Add, 2000000000, 1, std::nullopt},
+        {-2000000000, 1, Operator::Subtract, 2000000000, 1, std::nullopt},
+        {1, 100000, Operator::Divide, 100000, 1, std::nullopt},
+        {1e308, 1, Operator::Multiply, 10, 1, std::nullopt},
+        {inf, 1, Operator::Add, 0, 1, std::nullopt},
+        {inf, 1, Operator::Multiply, 0, 1, std::nullopt},
+        {1, inf, Operator::Multiply, 1, 1, std::nullopt},
         // The one integer part beyond int32: -2^31 over -1.
-        {int32_min, -1, Operator::multiply, 1, 1, std::nullopt},
-        {int32_min, 1, Operator::divide, -1, 1, std::nullopt},
+        {int32_min, -1, Operator::Multiply, 1, 1, std::nullopt},
+        {int32_min, 1, Operator::Divide, -1, 1, std::nullopt},
     };
     expect_cases(std::begin(cases), std::end(cases));
 }
 
 TEST(CalcFraction, AcceptsCrossProductsThatTruncateIntoInt32) {
     const FractionCase cases[] = {
-        {int32_max, 1, Operator::multiply, 1, 1, FractionResult{int32_max, 0, 1}},
-        {2147483647.9, 1, Operator::multiply, 1, 1, FractionResult{int32_max, 0, 1}},
-        {int32_min, 1, Operator::multiply, 1, 1, FractionResult{int32_min, 0, 1}},
-        {-2147483648.5, 1, Operator::multiply, 1, 1, FractionResult{int32_min, 0, 1}},
-        {1, int32_max, Operator::multiply, 1, 1, FractionResult{0, 1, int32_max}},
-        {int32_min, 1, Operator::multiply, 1, 2, FractionResult{-1073741824, 0, 2}},
-        {1, int32_min, Operator::multiply, 1, 1, FractionResult{-1, -2147483647, int32_min}},
-        {46340, 1, Operator::multiply, 46340, 1, FractionResult{2147395600, 0, 1}},
+        {int32_max, 1, Operator::Multiply, 1, 1, FractionResult{int32_max, 0, 1}},
+        {2147483647.9, 1, Operator::Multiply, 1, 1, FractionResult{int32_max, 0, 1}},
+        {int32_min, 1, Operator::Multiply, 1, 1, FractionResult{int32_min, 0, 1}},
+        {-2147483648.5, 1, Operator::Multiply, 1, 1, FractionResult{int32_min, 0, 1}},
+        {1, int32_max, Operator::Multiply, 1, 1, FractionResult{0, 1, int32_max}},
+        {int32_min, 1, Operator::Multiply, 1, 2, FractionResult{-1073741824, 0, 2}},
+        {1, int32_min, Operator::Multiply, 1, 1, FractionResult{-1, -2147483647, int32_min}},
+        {46340, 1, Operator::Multiply, 46340, 1, FractionResult{2147395600, 0, 1}},
     };
     expect_cases(std::begin(cases), std::end(cases));
 }

@@ -14,16 +14,16 @@
 
 void PrintTo(const SeriesResult& result, std::ostream* out) {
     switch (result.outcome) {
-    case SeriesOutcome::sum:
+    case SeriesOutcome::Sum:
         *out << "sum " << result.sum;
         return;
-    case SeriesOutcome::end_not_above_start:
+    case SeriesOutcome::EndNotAboveStart:
         *out << "end not above start";
         return;
-    case SeriesOutcome::out_of_range:
+    case SeriesOutcome::OutOfRange:
         *out << "out of range";
         return;
-    case SeriesOutcome::cancelled:
+    case SeriesOutcome::Cancelled:
         *out << "cancelled";
         return;
     }
@@ -32,10 +32,10 @@ void PrintTo(const SeriesResult& result, std::ostream* out) {
 namespace {
 
 constexpr SeriesResult sum_of(std::int32_t value) {
-    return {SeriesOutcome::sum, value};
+    return {SeriesOutcome::Sum, value};
 }
-constexpr SeriesResult END_NOT_ABOVE_START{SeriesOutcome::end_not_above_start, 0};
-constexpr SeriesResult OUT_OF_RANGE{SeriesOutcome::out_of_range, 0};
+constexpr SeriesResult END_NOT_ABOVE_START{SeriesOutcome::EndNotAboveStart, 0};
+constexpr SeriesResult OUT_OF_RANGE{SeriesOutcome::OutOfRange, 0};
 
 // The three fields as the user typed them.
 struct Fields {
@@ -191,7 +191,7 @@ TEST(SeriesSum, ProgressHookCancels) {
         reported.push_back(done);
         return reported.size() < 3;
     });
-    EXPECT_EQ(result.outcome, SeriesOutcome::cancelled);
+    EXPECT_EQ(result.outcome, SeriesOutcome::Cancelled);
     const std::vector<std::int32_t> expected_reports{
         SERIES_PROGRESS_INTERVAL, 2 * SERIES_PROGRESS_INTERVAL, 3 * SERIES_PROGRESS_INTERVAL};
     EXPECT_EQ(reported, expected_reports);
@@ -200,7 +200,7 @@ TEST(SeriesSum, ProgressHookCancels) {
 TEST(SeriesSum, ProgressHookThatGoesOnLeavesTheResult) {
     const Fields fields{"1.5", "901.5", "0.0003"}; // 3,000,001 terms, sum near 1.35e9
     const SeriesResult plain = sum_fields(fields);
-    ASSERT_EQ(plain.outcome, SeriesOutcome::sum);
+    ASSERT_EQ(plain.outcome, SeriesOutcome::Sum);
     std::int32_t reports = 0;
     std::int32_t last_done = 0;
     const SeriesResult watched = sum_fields(fields, [&](std::int32_t done, std::int32_t count) {
@@ -264,7 +264,8 @@ TEST_F(RandomSeries, WholeNumbers) {
 TEST_F(RandomSeries, WholeNumbersDippingToTheInt32Minimum) {
     for (int i = 0; i < 80; ++i) {
         const std::int64_t step = uniform(1, 40);
-        const auto deepest_start = static_cast<std::int64_t>(std::sqrt(4294967296.0 * step));
+        const auto deepest_start =
+            static_cast<std::int64_t>(std::sqrt(4294967296.0 * step));
         const std::int64_t start = -deepest_start + uniform(-3 * step, 3 * step);
         const std::int64_t end = -start + uniform(-3 * step, 3 * step);
         expect_same_as_literal({std::to_string(start), std::to_string(end), std::to_string(step)});

@@ -18,8 +18,8 @@ namespace {
 // below 2 * 400^2 in magnitude.
 constexpr int LARGEST_WHOLE = 400;
 constexpr double SCALES[] = {1, 2, 4, 10, 100};
-constexpr Operator OPERATORS[] = {Operator::add, Operator::subtract, Operator::multiply,
-                                  Operator::divide};
+constexpr Operator OPERATORS[] = {Operator::Add, Operator::Subtract, Operator::Multiply,
+                                  Operator::Divide};
 
 double small_value(FuzzedDataProvider& input) {
     const int whole = input.ConsumeIntegralInRange(-LARGEST_WHOLE, LARGEST_WHOLE);
@@ -33,13 +33,13 @@ struct CrossProducts {
 
 CrossProducts truncated_cross_products(Operator op, double a1, double b1, double a2, double b2) {
     switch (op) {
-    case Operator::add:
+    case Operator::Add:
         return {trunc_int((a1 * b2) + (a2 * b1)), trunc_int(b1 * b2)};
-    case Operator::subtract:
+    case Operator::Subtract:
         return {trunc_int((a1 * b2) - (a2 * b1)), trunc_int(b1 * b2)};
-    case Operator::multiply:
+    case Operator::Multiply:
         return {trunc_int(a1 * a2), trunc_int(b1 * b2)};
-    case Operator::divide:
+    case Operator::Divide:
         break;
     }
     return {trunc_int(a1 * b2), trunc_int(b1 * a2)};

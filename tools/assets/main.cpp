@@ -22,12 +22,12 @@ struct TileFile {
 };
 
 constexpr TileFile TILE_FILES[] = {
-    {"min_normal.bmp", TileGlyph::minimise, TileState::normal},
-    {"min_hot.bmp", TileGlyph::minimise, TileState::hot},
-    {"min_pressed.bmp", TileGlyph::minimise, TileState::pressed},
-    {"close_normal.bmp", TileGlyph::close, TileState::normal},
-    {"close_hot.bmp", TileGlyph::close, TileState::hot},
-    {"close_pressed.bmp", TileGlyph::close, TileState::pressed},
+    {"min_normal.bmp", TileGlyph::Minimise, TileState::Normal},
+    {"min_hot.bmp", TileGlyph::Minimise, TileState::Hot},
+    {"min_pressed.bmp", TileGlyph::Minimise, TileState::Pressed},
+    {"close_normal.bmp", TileGlyph::Close, TileState::Normal},
+    {"close_hot.bmp", TileGlyph::Close, TileState::Hot},
+    {"close_pressed.bmp", TileGlyph::Close, TileState::Pressed},
 };
 
 constexpr int ICON_SIZES[] = {16, 32, 48, 128};

@@ -18,9 +18,9 @@ struct TileLook {
 constexpr Rgba WHITE{255, 255, 255, 255};
 
 TileLook look(TileGlyph glyph, TileState state) {
-    if (glyph == TileGlyph::minimise) {
+    if (glyph == TileGlyph::Minimise) {
         switch (state) {
-        case TileState::normal:
+        case TileState::Normal:
             return {{60, 86, 126, 255},
                     {232, 240, 250, 255},
                     {206, 222, 242, 255},
@@ -29,7 +29,7 @@ TileLook look(TileGlyph glyph, TileState state) {
                     {150, 180, 220, 255},
                     WHITE,
                     {60, 86, 126, 255}};
-        case TileState::hot:
+        case TileState::Hot:
             return {{72, 112, 164, 255},
                     {253, 254, 255, 255},
                     {242, 247, 254, 255},
@@ -38,7 +38,7 @@ TileLook look(TileGlyph glyph, TileState state) {
                     {172, 206, 246, 255},
                     WHITE,
                     {72, 112, 164, 255}};
-        case TileState::pressed:
+        case TileState::Pressed:
             return {{46, 60, 84, 255},    {140, 156, 178, 255},
                     {124, 140, 164, 255}, 7,
                     {112, 128, 152, 255}, {94, 110, 136, 255},
@@ -46,7 +46,7 @@ TileLook look(TileGlyph glyph, TileState state) {
         }
     }
     switch (state) {
-    case TileState::normal:
+    case TileState::Normal:
         return {{108, 26, 20, 255},
                 {246, 150, 130, 255},
                 {230, 104, 84, 255},
@@ -55,7 +55,7 @@ TileLook look(TileGlyph glyph, TileState state) {
                 {176, 34, 22, 255},
                 WHITE,
                 {108, 26, 20, 255}};
-    case TileState::hot:
+    case TileState::Hot:
         return {{164, 64, 54, 255},
                 {255, 242, 240, 255},
                 {253, 228, 224, 255},
@@ -64,7 +64,7 @@ TileLook look(TileGlyph glyph, TileState state) {
                 {240, 144, 122, 255},
                 WHITE,
                 {164, 56, 46, 255}};
-    case TileState::pressed:
+    case TileState::Pressed:
         break;
     }
     return {{70, 22, 16, 255},  {146, 60, 48, 255}, {130, 50, 40, 255},   7,
@@ -140,7 +140,7 @@ Image draw_tile(TileGlyph glyph, TileState state) {
     const TileLook colours = look(glyph, state);
     Image tile(TILE_WIDTH, TILE_HEIGHT, colours.edge);
     draw_face(tile, colours);
-    if (glyph == TileGlyph::minimise) {
+    if (glyph == TileGlyph::Minimise) {
         draw_bar(tile, colours);
     } else {
         draw_cross(tile, colours);
