@@ -55,9 +55,9 @@ LimitedGet::LimitedGet(const QUrl& url, QObject* parent) : QObject(parent), url_
     connect(socket_.get(), &QTcpSocket::disconnected, this, &LimitedGet::take_end_of_stream);
     connect(socket_.get(), &QTcpSocket::errorOccurred, this, &LimitedGet::socket_error);
     if (tls_socket)
-        tls_socket->connectToHostEncrypted(url.host(), url.port(HTTPS_PORT));
+        tls_socket->connectToHostEncrypted(url.host(), static_cast<quint16>(url.port(HTTPS_PORT)));
     else
-        socket_->connectToHost(url.host(), url.port(HTTP_PORT));
+        socket_->connectToHost(url.host(), static_cast<quint16>(url.port(HTTP_PORT)));
     // One limit for the whole fetch, from the name lookup to the body's last byte.
     deadline_.start(TIME_LIMIT_MS);
 }

@@ -265,7 +265,7 @@ TEST_F(RandomSeries, WholeNumbersDippingToTheInt32Minimum) {
     for (int i = 0; i < 80; ++i) {
         const std::int64_t step = uniform(1, 40);
         const auto deepest_start =
-            static_cast<std::int64_t>(std::sqrt(4294967296.0 * step));
+            static_cast<std::int64_t>(std::sqrt(4294967296.0 * static_cast<double>(step)));
         const std::int64_t start = -deepest_start + uniform(-3 * step, 3 * step);
         const std::int64_t end = -start + uniform(-3 * step, 3 * step);
         expect_same_as_literal({std::to_string(start), std::to_string(end), std::to_string(step)});
