@@ -90,9 +90,19 @@ const TextCase TEXTS[] = {
     {"GbkChinese", "3 \xd0\xc2\xb0\xe6\xb1\xbe", "3 新版本"},
     {"GbkOperators", "\xa3\xab\xa3\xad\xa1\xc1\xa1\xc2", "＋－×÷"},
     {"GbkFullWidthDigit", "\xa3\xb3", "３"},
-    // Bytes that are not GBK: a lead byte at the end, a lead byte before an invalid trail byte.
+    {"GbkEuroSign", "\x80", "€"},
+    {"GbkUserDefinedArea", "\xaa\xa1", "\xee\x80\x80"},
+    // Bytes that are not GBK, the same text on every platform: a lead byte at the end, a lead
+    // byte before an invalid trail byte, a byte that is never a character.
     {"LeadByteAtTheEnd", "2\x81", "2\xef\xbf\xbd"},
     {"LeadByteBeforeBadTrail", "\x81 2", "\xef\xbf\xbd 2"},
+    {"LeadByteBeforeDelete", "\x81\x7f", "\xef\xbf\xbd\x7f"},
+    {"LeadByteBeforeZeroByte",
+     QByteArray("\x81\0"
+                "5",
+                3),
+     "\xef\xbf\xbd"},
+    {"ByteFF", "3\xff", "3\xef\xbf\xbd"},
 };
 
 class Text : public testing::TestWithParam<TextCase> {};
