@@ -6,6 +6,7 @@ if(NOT ZEMBRI_NOTICE_SCHEME MATCHES "^(http|https)$")
     message(FATAL_ERROR "ZEMBRI_NOTICE_SCHEME must be http or https, not '${ZEMBRI_NOTICE_SCHEME}'")
 endif()
 set(ZEMBRI_PROVIDER_HOST "www.provider.invalid" CACHE STRING "Web-space provider host (rejection marker)")
+set(ZEMBRI_MAKER_NAME "Zembri工作室" CACHE STRING "Maker's name: package maintainer and publisher")
 set(ZEMBRI_MAKER_QQ "10000" CACHE STRING "Maker's QQ number shown in the about box")
 set(ZEMBRI_MAKER_EMAIL "studio@zembri.invalid" CACHE STRING "Maker's e-mail shown in the about box")
 set(ZEMBRI_APP_ID "invalid.zembri.calc" CACHE STRING
