@@ -1,11 +1,12 @@
 #include "app/application_setup.h"
 
+#include "app/platform_fonts.h"
+
 #include "resources/resource_paths.h"
 #include "ui/assistive_technology.h"
 #include "ui/picture.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
 #include <QTranslator>
 
@@ -36,12 +37,7 @@ void configure_application() {
     // message box closed while every window is hidden must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // fontconfig maps the Windows face names to Latin fonts; point them at CJK faces.
-    QFont::insertSubstitutions(QStringLiteral("宋体"), {QStringLiteral("Noto Serif CJK SC"),
-                                                        QStringLiteral("Noto Sans CJK SC")});
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPixelSize(12);
-    QApplication::setFont(font);
+    use_platform_fonts();
 
     QIcon icon;
     for (const char* path : {ICON_16, ICON_32, ICON_48, ICON_128})
