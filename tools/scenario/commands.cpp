@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "app/window_catalogue.h"
+#include "tools/scenario/gbk_bytes.h"
 #include "tools/scenario/notice_server.h"
 #include "ui/model_window.h"
 #include "ui/program.h"
@@ -16,7 +17,6 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStringEncoder>
 #include <QTest>
 #include <charconv>
 #include <functional>
@@ -159,10 +159,10 @@ void require_setup(const ScenarioState& state, const std::string& command) {
 }
 
 QByteArray gbk(const std::string& text) {
-    QStringEncoder encoder("GBK");
-    if (!encoder.isValid())
-        fail("this Qt cannot encode GBK");
-    return encoder.encode(qs(text));
+    const std::optional<QByteArray> bytes = gbk_bytes(qs(text));
+    if (!bytes)
+        fail("no GBK form for " + quoted(text));
+    return *bytes;
 }
 
 QByteArray from_hex(const std::string& hex) {

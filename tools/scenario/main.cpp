@@ -3,6 +3,7 @@
 #include "tools/scenario/scenario_file.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -36,6 +37,15 @@ Options parse_options(int argc, char* argv[]) {
     return options;
 }
 
+// A process's first native window and font lookup are slow on some platforms (seconds under
+// Wine); paid for here, the first scenario's start-up is as quick as the next ones', so its
+// 500 ms fade timer does not fire before the scenario looks at the window.
+void warm_up_platform() {
+    QLabel probe(QStringLiteral("计算 Zembri"));
+    probe.winId();
+    probe.sizeHint();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -44,6 +54,7 @@ int main(int argc, char* argv[]) {
     drop_offscreen_warnings();
     QApplication application(argc, argv);
     configure_application();
+    warm_up_platform();
 
     try {
         const Options options = parse_options(argc, argv);
