@@ -39,7 +39,7 @@ void on_created(ModelWindow& w) {
     w.set_background(skin);
     w.set_shape(skin, SHAPE_KEY);
     w.set_opacity(0);
-    new WindowDrag(w);
+    new WindowDrag(w); // owned by the window
     w.show();
     program::process_pending_events();
 }
