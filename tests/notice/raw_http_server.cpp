@@ -42,11 +42,16 @@ QString RawHttpServer::url(const QString& path) const {
         .arg(path);
 }
 
-int RawHttpServer::open_connections() const {
+int RawHttpServer::open_connections() {
     int open = 0;
-    for (const auto& socket : sockets_)
+    for (const auto& socket : sockets_) {
+        // A client's reset may go unreported to a socket that waits to write (seen under Wine)
+        // until it writes again.
+        if (socket && socket->bytesToWrite() > 0)
+            socket->flush();
         if (socket && socket->state() == QAbstractSocket::ConnectedState)
             ++open;
+    }
     return open;
 }
 

@@ -30,7 +30,7 @@ class RawHttpServer : public QObject {
 
     QString url(const QString& path) const;
     QStringList requests() const { return requests_; } // "GET /path" each
-    int open_connections() const;
+    int open_connections();
     int connections() const { return connections_; } // opened in all, handshakes failed included
     // The bytes handed on to the client so far, what waits in the system's buffers included.
     qint64 bytes_taken() const { return bytes_taken_; }
