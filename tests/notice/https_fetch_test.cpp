@@ -1,5 +1,6 @@
 // The version check over TLS against servers on 127.0.0.1 holding certificates made for this run
-// (tests/notice/make-test-certificates). Only this process trusts their authority.
+// (tests/notice/make-test-certificates). Only this process trusts their authority. The servers
+// are Python's, a TLS implementation independent of the one under test.
 
 #include "app/program_notice_host.h"
 #include "notice/fetch.h"
@@ -7,6 +8,7 @@
 #include "notice/update_decision.h"
 #include "raw_http_server.h"
 #include "tests/support/gui_test_main.h"
+#include "tls_test_server.h"
 #include "ui/html_view.h"
 #include "ui/limited_get.h"
 #include "ui/platform.h"
@@ -15,7 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSslCertificate>
-#include <QSslKey>
+#include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTest>
 
@@ -33,15 +35,6 @@ QByteArray read_certificate_file(const QString& name) {
                "make-test-certificates filled",
                qPrintable(file.fileName()));
     return file.readAll();
-}
-
-// A server identity: the certificate of the file with the key all of them share.
-QSslConfiguration identity(const QString& certificate_file) {
-    QSslConfiguration identity = QSslConfiguration::defaultConfiguration();
-    identity.setLocalCertificate(QSslCertificate(read_certificate_file(certificate_file)));
-    identity.setPrivateKey(QSslKey(read_certificate_file("key.pem"), QSsl::Rsa));
-    identity.setPeerVerifyMode(QSslSocket::VerifyNone);
-    return identity;
 }
 
 } // namespace
@@ -91,12 +84,13 @@ class HttpsFetchTest : public QObject {
     void certificates() {
         QFETCH(QString, certificate);
         QFETCH(bool, trusted);
-        RawHttpServer server(NOTICE_ANSWER, identity(certificate));
+        TlsTestServer server(certificate, NOTICE_ANSWER);
         program_notice_host().base = server.url({}).toStdString();
         QElapsedTimer clock;
         clock.start();
         check_for_update(program_notice_host(), FIRST_NOTICE_PATH, BUILT_IN_VERSION);
         QVERIFY2(clock.elapsed() < LIMIT_WITH_SLACK_MS, QByteArray::number(clock.elapsed()));
+        server.finish();
         const std::vector<std::string> shown =
             trusted ? std::vector<std::string>{std::string(UPDATE_PREFIX) + "2"}
                     : std::vector<std::string>{};
@@ -106,8 +100,8 @@ class HttpsFetchTest : public QObject {
     }
 
     void the_view_loads_the_product_page_over_tls() {
-        RawHttpServer server("HTTP/1.1 200 OK\r\nContent-Length: 13\r\n\r\n<p>Zembri</p>",
-                             identity("valid.pem"));
+        TlsTestServer server("valid.pem",
+                             "HTTP/1.1 200 OK\r\nContent-Length: 13\r\n\r\n<p>Zembri</p>");
         HtmlView view;
         view.set_address(server.url("/wintrel/zmbr/"));
         QTRY_COMPARE(server.requests(), QStringList{"GET /wintrel/zmbr/"});

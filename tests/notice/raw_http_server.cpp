@@ -1,7 +1,6 @@
 #include "raw_http_server.h"
 
 #include <QHostAddress>
-#include <QSslServer>
 
 namespace {
 
@@ -12,34 +11,15 @@ constexpr qint64 FLOOD_QUEUE = 64 * 1024;
 
 RawHttpServer::RawHttpServer(QByteArray answer, End end, QByteArray trickle,
                              int trickle_interval_ms)
-    : server_(std::make_unique<QTcpServer>()), answer_(std::move(answer)), end_(end),
-      trickle_(std::move(trickle)), trickle_interval_ms_(trickle_interval_ms) {
-    listen();
-}
-
-RawHttpServer::RawHttpServer(QByteArray answer, const QSslConfiguration& identity)
-    : answer_(std::move(answer)), end_(End::Close) {
-    auto server = std::make_unique<QSslServer>();
-    server->setSslConfiguration(identity);
-    server_ = std::move(server);
-    listen();
-}
-
-void RawHttpServer::listen() {
-    // Before any handshake.
-    connect(server_.get(), &QTcpServer::newConnection, this, [this] { ++connections_; });
-    // A TLS server queues a connection once its handshake is done.
-    connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, &RawHttpServer::accept);
-    if (!server_->listen(QHostAddress::LocalHost, 0))
+    : answer_(std::move(answer)), end_(end), trickle_(std::move(trickle)),
+      trickle_interval_ms_(trickle_interval_ms) {
+    connect(&server_, &QTcpServer::newConnection, this, &RawHttpServer::accept);
+    if (!server_.listen(QHostAddress::LocalHost, 0))
         qFatal("the test server cannot listen on 127.0.0.1");
 }
 
 QString RawHttpServer::url(const QString& path) const {
-    const bool tls = qobject_cast<QSslServer*>(server_.get()) != nullptr;
-    return QStringLiteral("%1://127.0.0.1:%2%3")
-        .arg(tls ? "https" : "http")
-        .arg(server_->serverPort())
-        .arg(path);
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
 }
 
 int RawHttpServer::open_connections() {
@@ -56,7 +36,7 @@ int RawHttpServer::open_connections() {
 }
 
 void RawHttpServer::accept() {
-    while (QTcpSocket* socket = server_->nextPendingConnection()) {
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
         socket->setParent(this);
         sockets_.append(socket);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read_request(socket); });

@@ -3,12 +3,10 @@
 #include <QByteArray>
 #include <QList>
 #include <QPointer>
-#include <QSslConfiguration>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
-#include <memory>
 
 // A test HTTP server on 127.0.0.1 that answers every request with the same raw bytes, written
 // as they stand, so that a test controls every byte of the answer and when it ends.
@@ -20,8 +18,6 @@ class RawHttpServer : public QObject {
     // After `answer`, each byte of `trickle` follows `trickle_interval_ms` after the one before.
     explicit RawHttpServer(QByteArray answer, End end = End::Close, QByteArray trickle = {},
                            int trickle_interval_ms = 0);
-    // The same over TLS, with the certificate and key of `identity`.
-    RawHttpServer(QByteArray answer, const QSslConfiguration& identity);
 
     // After `answer`, `filler` again and again as fast as the client takes it, up to FLOOD_LIMIT
     // bytes in all.
@@ -31,18 +27,16 @@ class RawHttpServer : public QObject {
     QString url(const QString& path) const;
     QStringList requests() const { return requests_; } // "GET /path" each
     int open_connections();
-    int connections() const { return connections_; } // opened in all, handshakes failed included
     // The bytes handed on to the client so far, what waits in the system's buffers included.
     qint64 bytes_taken() const { return bytes_taken_; }
 
   private:
-    void listen();
     void accept();
     void read_request(QTcpSocket* socket);
     void send_next_trickle_byte(QTcpSocket* socket, qsizetype index);
     void flood(QTcpSocket* socket);
 
-    std::unique_ptr<QTcpServer> server_;
+    QTcpServer server_;
     QByteArray answer_;
     End end_;
     QByteArray trickle_;
@@ -50,7 +44,6 @@ class RawHttpServer : public QObject {
     QByteArray filler_;
     qint64 bytes_flooded_ = 0;
     qint64 bytes_taken_ = 0;
-    int connections_ = 0;
     QStringList requests_;
     QList<QPointer<QTcpSocket>> sockets_;
 };
