@@ -1,11 +1,13 @@
 #include "tls_test_server.h"
 
 #include <QDeadlineTimer>
+#include <QHostAddress>
+#include <QProcess>
 #include <QStandardPaths>
 
 namespace {
 
-constexpr int START_LIMIT_MS = 20000;
+constexpr int WAIT_LIMIT_MS = 20000;
 
 // Under Wine a Windows program cannot search the Linux PATH: the build names the interpreter.
 QString python() {
@@ -27,25 +29,30 @@ TlsTestServer::TlsTestServer(const QString& certificate_file, const QByteArray& 
     const QString interpreter = python();
     if (interpreter.isEmpty())
         qFatal("python3 is needed (scripts/install-deps installs it)");
-    // Its complaints about failed handshakes help when a test fails.
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(interpreter, {"-u", required_variable("ZEMBRI_TLS_TEST_SERVER"),
-                                 certificates + '/' + certificate_file, certificates + "/key.pem",
-                                 QString::fromLatin1(answer)});
-    const QDeadlineTimer deadline(START_LIMIT_MS);
-    while (port_.isEmpty() && process_.waitForReadyRead(int(deadline.remainingTime())))
+    if (!report_listener_.listen(QHostAddress::LocalHost, 0))
+        qFatal("cannot listen on 127.0.0.1 for the TLS test server's reports");
+    // Detached: under Wine a Windows program cannot follow a Linux process to its end. The server
+    // ends with its report connection instead, and its complaints go to the test's stderr.
+    QProcess server;
+    server.setProgram(interpreter);
+    server.setArguments({required_variable("ZEMBRI_TLS_TEST_SERVER"),
+                         QString::number(report_listener_.serverPort()),
+                         certificates + '/' + certificate_file, certificates + "/key.pem",
+                         QString::fromLatin1(answer)});
+    if (!server.startDetached())
+        qFatal("cannot start %s: %s", qPrintable(interpreter), qPrintable(server.errorString()));
+    const QDeadlineTimer deadline(WAIT_LIMIT_MS);
+    if (report_listener_.waitForNewConnection(int(deadline.remainingTime())))
+        reports_ = report_listener_.nextPendingConnection();
+    while (reports_ && port_.isEmpty() && reports_->waitForReadyRead(int(deadline.remainingTime())))
         read_reports();
     if (port_.isEmpty())
-        qFatal("%s did not start: %s", qPrintable(interpreter), qPrintable(process_.errorString()));
+        qFatal("the TLS test server did not report its port");
 }
 
 TlsTestServer::~TlsTestServer() {
     if (!ended_)
         finish();
-    if (process_.state() != QProcess::NotRunning) {
-        process_.kill();
-        process_.waitForFinished();
-    }
 }
 
 QString TlsTestServer::url(const QString& path) const {
@@ -63,17 +70,14 @@ int TlsTestServer::connections() {
 }
 
 void TlsTestServer::finish() {
-    process_.write("end\n");
-    process_.closeWriteChannel();
-    const QDeadlineTimer deadline(START_LIMIT_MS);
-    while (!ended_ && process_.waitForReadyRead(int(deadline.remainingTime())))
+    reports_->write("end\n");
+    const QDeadlineTimer deadline(WAIT_LIMIT_MS);
+    while (!ended_ && reports_->waitForReadyRead(int(deadline.remainingTime())))
         read_reports();
-    read_reports();
-    process_.waitForFinished(int(deadline.remainingTime()));
 }
 
 void TlsTestServer::read_reports() {
-    unread_ += process_.readAllStandardOutput();
+    unread_ += reports_->readAll();
     qsizetype end;
     while ((end = unread_.indexOf('\n')) >= 0) {
         const QString line = QString::fromLatin1(unread_.left(end)).trimmed();

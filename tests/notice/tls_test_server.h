@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 // tls_test_server.py run for one test: a TLS server on 127.0.0.1 independent of Qt's TLS, holding
 // `certificate_file` with the shared key of make-test-certificates, that answers every request
@@ -25,7 +26,8 @@ class TlsTestServer {
   private:
     void read_reports();
 
-    QProcess process_;
+    QTcpServer report_listener_;
+    QTcpSocket* reports_ = nullptr; // the server's reports, and where it is told to end
     QByteArray unread_;
     QString port_;
     QStringList requests_;

@@ -2,12 +2,13 @@
 """A TLS server on 127.0.0.1 for the tests, independent of Qt's TLS: it answers every request with
 the same raw bytes and closes the connection.
 
-Usage: tls_test_server.py CERTIFICATE KEY ANSWER
+Usage: tls_test_server.py REPORT_PORT CERTIFICATE KEY ANSWER
 
-Reports on stdout, a line each: "port N" once listening, "connection" for every TCP connection
-accepted (whether its handshake succeeds or not), "request METHOD PATH" for every request.
-A line "end" on stdin, or its end, stops it once the connections already made are counted; it
-then prints "ended". Failed handshakes go to stderr.
+Reports over a connection to 127.0.0.1:REPORT_PORT (not stdout: a Windows program under Wine
+cannot read a Linux program's output), a line each: "port N" once listening, "connection" for
+every TCP connection accepted (whether its handshake succeeds or not), "request METHOD PATH" for
+every request. A line "end" from there, or its end, stops it once the connections already made
+are counted; it then reports "ended". Failed handshakes go to stderr.
 """
 
 import select
@@ -19,13 +20,13 @@ import threading
 # Longer than any wait of the client under test, short enough not to hold a test at its end.
 PATIENCE_SECONDS = 30
 
-output_lock = threading.Lock()
+reports = None
+reports_lock = threading.Lock()
 
 
 def report(line):
-    with output_lock:
-        sys.stdout.write(line + "\n")
-        sys.stdout.flush()
+    with reports_lock:
+        reports.sendall(line.encode("latin-1") + b"\n")
 
 
 def serve(context, connection, answer):
@@ -46,7 +47,7 @@ def serve(context, connection, answer):
             except (OSError, ssl.SSLError):
                 pass  # the client may leave without saying goodbye
     except (OSError, ssl.SSLError) as error:
-        print("tls_test_server:", error, file=sys.stderr, flush=True)
+        sys.stderr.write("tls_test_server: %s\n" % error)
     finally:
         connection.close()
 
@@ -58,19 +59,22 @@ def accept(listener, context, answer):
 
 
 def main():
-    certificate, key, answer = sys.argv[1], sys.argv[2], sys.argv[3].encode("latin-1")
+    global reports
+    report_port, certificate, key = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+    answer = sys.argv[4].encode("latin-1")
+    reports = socket.create_connection(("127.0.0.1", report_port))
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(certificate, key)
     listener = socket.create_server(("127.0.0.1", 0))
     report("port %d" % listener.getsockname()[1])
 
     while True:
-        ready, _, _ = select.select([listener, sys.stdin], [], [])
+        ready, _, _ = select.select([listener, reports], [], [])
         if listener in ready:
             accept(listener, context, answer)
-        if sys.stdin in ready:
-            line = sys.stdin.readline()
-            if not line or line.strip() == "end":
+        if reports in ready:
+            command = reports.recv(64)
+            if not command or command.strip() == b"end":
                 break
     # A connection the client made before the end may still wait in the backlog.
     listener.setblocking(False)
