@@ -18,6 +18,16 @@ MAIN = "Zembri计算 V1.0"
 READ_ONLY = "只读"
 TIMEOUT_S = 20
 
+# The operator drop-down of both arithmetic windows, with its list.
+OPERATOR_CHOICE = [
+    ('combo box', '＋', '', ['运算符号']),
+    ('list', '', ''),
+    ('list item', '＋', ''),
+    ('list item', '－', ''),
+    ('list item', '×', ''),
+    ('list item', '÷', ''),
+]
+
 WINDOWS = {
     'Zembri计算 V1.0': [
         ('label', 'Zembri计算 V1.0', ''),
@@ -41,12 +51,7 @@ WINDOWS = {
         ('label', '＝', ''),
         ('text', '第一个分数的分母', ''),
         ('text', '第一个分数的分子', ''),
-        ('combo box', '＋', '', ['运算符号']),
-        ('list', '', ''),
-        ('list item', '＋', ''),
-        ('list item', '－', ''),
-        ('list item', '×', ''),
-        ('list item', '÷', ''),
+        *OPERATOR_CHOICE,
         ('text', '第二个分数的分母', ''),
         ('text', '第二个分数的分子', ''),
         ('push button', '计算(O)', ''),
@@ -57,12 +62,7 @@ WINDOWS = {
     ],
     'Zembri计算 - 平常四则运算': [
         ('text', '第一个数', ''),
-        ('combo box', '＋', '', ['运算符号']),
-        ('list', '', ''),
-        ('list item', '＋', ''),
-        ('list item', '－', ''),
-        ('list item', '×', ''),
-        ('list item', '÷', ''),
+        *OPERATOR_CHOICE,
         ('text', '第二个数', ''),
         ('text', '计算结果', '只读'),
         ('push button', '计 算', ''),
