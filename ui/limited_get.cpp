@@ -1,17 +1,32 @@
 #include "ui/limited_get.h"
 
 #include <QLocale>
+#include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QSslSocket>
+#include <optional>
 
 namespace {
 
 constexpr quint16 HTTP_PORT = 80;
 constexpr quint16 HTTPS_PORT = 443;
 
+// The HTTP proxy a plain http URL goes through, if any. Such a proxy is given the URL in full,
+// as browsers do, rather than asked for a tunnel: many refuse tunnels to any port but 443.
+std::optional<QNetworkProxy> http_proxy_for(const QUrl& url) {
+    const QList<QNetworkProxy> proxies =
+        QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url));
+    if (proxies.isEmpty())
+        return std::nullopt;
+    const QNetworkProxy::ProxyType type = proxies.first().type();
+    if (type != QNetworkProxy::HttpProxy && type != QNetworkProxy::HttpCachingProxy)
+        return std::nullopt;
+    return proxies.first();
+}
+
 // The request as Qt's own HTTP client words it, but for the plain bytes only and one answer per
 // connection.
-QByteArray request_for(const QUrl& url) {
+QByteArray request_for(const QUrl& url, const std::optional<QNetworkProxy>& http_proxy) {
     QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
     if (target.isEmpty())
         target = "/";
@@ -19,16 +34,23 @@ QByteArray request_for(const QUrl& url) {
         target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
     const QByteArray host =
         url.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toLatin1();
+    if (http_proxy)
+        target = "http://" + host + target;
     const QStringList languages = QLocale::system().uiLanguages();
     const QByteArray language = languages.isEmpty() ? "*" : languages.first().toLatin1() + ",*";
-    return "GET " + target + " HTTP/1.1\r\nHost: " + host +
-           "\r\nUser-Agent: Mozilla/5.0\r\nAccept-Language: " + language +
-           "\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
+    QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: " + host +
+                         "\r\nUser-Agent: Mozilla/5.0\r\nAccept-Language: " + language +
+                         "\r\nAccept-Encoding: identity\r\nConnection: close\r\n";
+    if (http_proxy && !http_proxy->user().isEmpty()) {
+        const QString credentials = http_proxy->user() + ':' + http_proxy->password();
+        request += "Proxy-Authorization: Basic " + credentials.toUtf8().toBase64() + "\r\n";
+    }
+    return request + "\r\n";
 }
 
 } // namespace
 
-LimitedGet::LimitedGet(const QUrl& url, QObject* parent) : QObject(parent), url_(url) {
+LimitedGet::LimitedGet(const QUrl& url, QObject* parent) : QObject(parent) {
     deadline_.setSingleShot(true);
     deadline_.setTimerType(Qt::PreciseTimer);
     connect(&deadline_, &QTimer::timeout, this, &LimitedGet::fail);
@@ -40,6 +62,9 @@ LimitedGet::LimitedGet(const QUrl& url, QObject* parent) : QObject(parent), url_
         return;
     }
     QNetworkProxyFactory::setUseSystemConfiguration(true);
+    // Over TLS the socket tunnels through an HTTP proxy, as browsers do too.
+    const std::optional<QNetworkProxy> http_proxy = tls ? std::nullopt : http_proxy_for(url);
+    request_ = request_for(url, http_proxy);
     QSslSocket* tls_socket = nullptr;
     if (tls) {
         tls_socket = new QSslSocket;
@@ -54,10 +79,14 @@ LimitedGet::LimitedGet(const QUrl& url, QObject* parent) : QObject(parent), url_
     connect(socket_.get(), &QTcpSocket::readyRead, this, &LimitedGet::take_bytes);
     connect(socket_.get(), &QTcpSocket::disconnected, this, &LimitedGet::take_end_of_stream);
     connect(socket_.get(), &QTcpSocket::errorOccurred, this, &LimitedGet::socket_error);
-    if (tls_socket)
+    if (tls_socket) {
         tls_socket->connectToHostEncrypted(url.host(), static_cast<quint16>(url.port(HTTPS_PORT)));
-    else
+    } else if (http_proxy) {
+        socket_->setProxy(QNetworkProxy::NoProxy);
+        socket_->connectToHost(http_proxy->hostName(), http_proxy->port());
+    } else {
         socket_->connectToHost(url.host(), static_cast<quint16>(url.port(HTTP_PORT)));
+    }
     // One limit for the whole fetch, from the name lookup to the body's last byte.
     deadline_.start(TIME_LIMIT_MS);
 }
@@ -68,7 +97,7 @@ LimitedGet::~LimitedGet() {
 }
 
 void LimitedGet::send_request() {
-    socket_->write(request_for(url_));
+    socket_->write(request_);
 }
 
 void LimitedGet::take_bytes() {

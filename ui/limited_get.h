@@ -13,6 +13,7 @@
 // answer counts, at most MAX_HEAD_BYTES of status line and headers, MAX_BODY_BYTES of body and
 // TIME_LIMIT_MS in all. Anything else fails, and a failure has an empty body. Over TLS the
 // server's certificate and name are checked the way Qt does by default, and any TLS error fails.
+// The system's proxy is used; a plain http URL is asked of an HTTP proxy in full.
 class LimitedGet : public QObject {
     Q_OBJECT
   public:
@@ -44,7 +45,7 @@ class LimitedGet : public QObject {
     void close_connection();
     void fail();
 
-    QUrl url_;
+    QByteArray request_;
     std::unique_ptr<QTcpSocket> socket_; // a TLS socket for https
     QTimer deadline_;
     HttpResponseReader reader_{MAX_HEAD_BYTES, MAX_BODY_BYTES};

@@ -56,6 +56,7 @@ void RawHttpServer::read_request(QTcpSocket* socket) {
     socket->setProperty("answered", true);
     const QList<QByteArray> request_line = head.left(head.indexOf("\r\n")).split(' ');
     requests_.append(QString::fromLatin1(request_line.value(0) + ' ' + request_line.value(1)));
+    request_heads_.append(head.left(head.indexOf("\r\n\r\n") + 4));
     socket->write(answer_);
     if (!filler_.isEmpty())
         flood(socket);

@@ -25,7 +25,8 @@ class RawHttpServer : public QObject {
     static constexpr qint64 FLOOD_LIMIT = qint64(1) << 30;
 
     QString url(const QString& path) const;
-    QStringList requests() const { return requests_; } // "GET /path" each
+    QStringList requests() const { return requests_; }                 // "GET /path" each
+    QList<QByteArray> request_heads() const { return request_heads_; } // up to the blank line
     int open_connections();
     // The bytes handed on to the client so far, what waits in the system's buffers included.
     qint64 bytes_taken() const { return bytes_taken_; }
@@ -45,5 +46,6 @@ class RawHttpServer : public QObject {
     qint64 bytes_flooded_ = 0;
     qint64 bytes_taken_ = 0;
     QStringList requests_;
+    QList<QByteArray> request_heads_;
     QList<QPointer<QTcpSocket>> sockets_;
 };
