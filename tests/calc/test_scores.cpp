@@ -21,8 +21,11 @@ std::vector<float> marks_from(std::initializer_list<const char*> texts) {
 
 std::string joined(const std::vector<float>& values) {
     std::string text;
-    for (float value : values)
-        text += (text.empty() ? "" : " ") + number_to_text(value);
+    for (float value : values) {
+        if (!text.empty())
+            text += ' ';
+        text += number_to_text(value);
+    }
     return text;
 }
 
