@@ -362,6 +362,60 @@ void expect_agreement(const Calls& calls) {
     EXPECT_EQ(mismatches, 0) << "of " << calls.size();
 }
 
+struct NearMidpoint {
+    const char* name;
+    RoundedCall call;
+    int distance_exponent; // the exact value lies within 2^distance_exponent ulps of a midpoint
+};
+
+// Exact values next to a midpoint between two doubles, where a rounding error decides between
+// the two neighbours. Some follow from the series: e^x = 1 + x + x^2/2 for x = 2^-53 sits 2^-55
+// ulps above the midpoint 1 + 2^-53; log(1 + 6 · 2^-52) = 6 · 2^-52 - 4.5 ulps + about 2^-48 ulps. The
+// rest were found by a search with MPFR.
+const NearMidpoint NEAR_MIDPOINTS[] = {
+    {"ExpOfHalfAnUlp", {EXP, 0x1p-53}, -54},
+    {"ExpOfMinusAQuarterUlp", {EXP, -0x1p-54}, -55},
+    {"ExpOfThreeHalfUlps", {EXP, 0x1.8p-52}, -51},
+    {"ExpOfFiveHalfUlps", {EXP, 0x1.4p-51}, -50},
+    {"ExpFoundBelowZero", {EXP, -0x1.0df066e3ba80cp+9}, -26},
+    {"ExpFoundAboveZero", {EXP, 0x1.90f1f8b71f36cp-1}, -23},
+    {"LogOfOnePlusSixUlps", {LOG, 0x1.0000000000006p+0}, -47},
+    {"LogOfOnePlusTwentyUlps", {LOG, 0x1.0000000000014p+0}, -44},
+    {"LogOfOnePlus28Ulps", {LOG, 0x1.000000000001cp+0}, -43},
+    {"LogOfOnePlus272Ulps", {LOG, 0x1.000000000011p+0}, -37},
+    {"LogFoundNextToTwo", {LOG, 0x1.f19fc3f20000cp+0}, -24},
+    {"LogFoundHuge", {LOG, 0x1.7c5347ef4e0b9p+965}, -24},
+    {"LogFoundTiny", {LOG, 0x1.7a5c1a9e5073bp-576}, -23},
+    // t^3/6 half an ulp of t: sin t = t - t^3/6 + t^5/120.
+    {"SinOfSmallAngle", {SIN, 0x1.7137449123ef6p-26}, -53},
+    {"SinOfSmallNegativeAngle", {SIN, -0x1.7137449123ef6p-26}, -53},
+    // t^3/3 an odd number of half ulps of t: tan t = t + t^3/3 + 2t^5/15.
+    {"TanOfSmallAngle", {TAN, 0x1.250bfe1b082f5p-26}, -53},
+    {"TanOfSmallAngleThreeHalves", {TAN, 0x1.a6a58d55e307cp-26}, -50},
+    {"TanOfSmallerAngle", {TAN, -0x1.d12ed0af1a27fp-27}, -54},
+    // t^2/2 an odd number of ulps below 1: cos t = 1 - t^2/2 + t^4/24.
+    {"CosOfSquareRootOfAnUlp", {COS, 0x1.6a09e667f3bcdp-27}, -53},
+    {"CosOfSquareRootOfThreeUlps", {COS, 0x1.3988e1409212ep-26}, -51},
+    {"CosOfSquareRootOfFiveUlps", {COS, -0x1.94c583ada5b53p-26}, -52},
+    {"SquareRootOfOnePlusAnUlp", {POW, 0x1.0000000000001p+0, 0.5}, -54},
+    {"PowerOfOnePlusAnUlp", {POW, 0x1.0000000000001p+0, 1.5}, -53},
+    {"SquareRootOfOneMinusAnUlp", {POW, 0x1.fffffffffffffp-1, 0.5}, -55},
+    {"SquareRootOfOnePlusThreeUlps", {POW, 0x1.0000000000003p+0, 0.5}, -51},
+};
+
+class NextToMidpoint : public testing::TestWithParam<NearMidpoint> {};
+
+TEST_P(NextToMidpoint, RoundsAsMpfr) {
+    const RoundedCall& call = GetParam().call;
+    ASSERT_LT(mpfr_midpoint_distance(call), std::ldexp(1.0, GetParam().distance_exponent))
+        << describe(call) << " is not that close to a midpoint";
+    EXPECT_TRUE(same_bits(calc_value(call), mpfr_nearest(call)))
+        << describe(call) << " gave " << hex_text(calc_value(call)) << ", MPFR "
+        << hex_text(mpfr_nearest(call));
+}
+
+INSTANTIATE_TEST_SUITE_P(Functions, NextToMidpoint, testing::ValuesIn(NEAR_MIDPOINTS), ROW_NAME);
+
 class RandomInputs : public testing::TestWithParam<RandomFamily> {};
 
 TEST_P(RandomInputs, AgreeWithMpfr) {
