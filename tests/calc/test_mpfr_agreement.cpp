@@ -370,8 +370,8 @@ struct NearMidpoint {
 
 // Exact values next to a midpoint between two doubles, where a rounding error decides between
 // the two neighbours. Some follow from the series: e^x = 1 + x + x^2/2 for x = 2^-53 sits 2^-55
-// ulps above the midpoint 1 + 2^-53; log(1 + 6 · 2^-52) = 6 · 2^-52 - 4.5 ulps + about 2^-48 ulps. The
-// rest were found by a search with MPFR.
+// ulps above the midpoint 1 + 2^-53; log(1 + 6 · 2^-52) is 6 · 2^-52 - 4.5 ulps + about 2^-48
+// ulps. The rest were found by a search with MPFR.
 const NearMidpoint NEAR_MIDPOINTS[] = {
     {"ExpOfHalfAnUlp", {EXP, 0x1p-53}, -54},
     {"ExpOfMinusAQuarterUlp", {EXP, -0x1p-54}, -55},
