@@ -4,6 +4,7 @@
 #include "notice/update_check.h"
 #include "resources/product_config.h"
 #include "resources/resource_paths.h"
+#include "resources/skin_layout.h"
 #include "ui/model_window.h"
 #include "ui/picture.h"
 #include "ui/platform.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr int FADE_STEPS = 255;
 constexpr int SECOND_CHECK_DELAY_MS = 1000;
-constexpr QColor SHAPE_KEY{0, 255, 0};
+constexpr QColor SHAPE_KEY{KEY_COLOUR.red, KEY_COLOUR.green, KEY_COLOUR.blue};
 
 void on_created(ModelWindow& w) {
     apply_visual_style();
@@ -92,13 +93,13 @@ const PictureSet EXIT_PICTURES{CLOSE_NORMAL, CLOSE_HOT, CLOSE_PRESSED};
 WindowDef main_window_def(NoticeHost& notice) {
     // clang-format off
     WindowDef definition{
-        .name = MAIN_WINDOW_NAME.data(), .title = "", .width = 292, .height = 268, .framed = false,
+        .name = MAIN_WINDOW_NAME.data(), .title = "", .width = SKIN_WIDTH, .height = SKIN_HEIGHT, .framed = false,
         .controls = {
             // name                kind                    text              left top  w    h    tab           spoken
             {"透明标签1",          Kind::TransparentLabel, "",               0,   24,  296, 248, NO_TAB_ORDER, DECORATION},
-            {"透明标签_标题",      Kind::TransparentLabel, "",               27,  8,   140, 12,  NO_TAB_ORDER, OWN_TEXT,   {.align = Align::Left, .disabled = true}},
-            {"图形按钮_最小化",    Kind::PictureButton,    "",               226, 7,   28,  15,  NO_TAB_ORDER, "最小化",   {.pictures = MINIMISE_PICTURES}},
-            {"图形按钮_退出",      Kind::PictureButton,    "",               255, 7,   28,  15,  NO_TAB_ORDER, "退出",     {.pictures = EXIT_PICTURES}},
+            {"透明标签_标题",      Kind::TransparentLabel, "",               TITLE_TEXT_LEFT, TITLE_TEXT_TOP, TITLE_TEXT_WIDTH, TITLE_TEXT_HEIGHT, NO_TAB_ORDER, OWN_TEXT, {.align = Align::Left, .disabled = true}},
+            {"图形按钮_最小化",    Kind::PictureButton,    "",               MINIMISE_TILE_LEFT, TILES_TOP, TILE_WIDTH, TILE_HEIGHT, NO_TAB_ORDER, "最小化", {.pictures = MINIMISE_PICTURES}},
+            {"图形按钮_退出",      Kind::PictureButton,    "",               CLOSE_TILE_LEFT, TILES_TOP, TILE_WIDTH, TILE_HEIGHT, NO_TAB_ORDER, "退出", {.pictures = EXIT_PICTURES}},
             {"透明标签_欢迎",      Kind::TransparentLabel, "欢　迎",         10,  33,  272, 12,  NO_TAB_ORDER, OWN_TEXT},
             {"按钮_分数四则运算",  Kind::Button,           "分数四则运算",   24,  56,  92,  25,  NO_TAB_ORDER, OWN_TEXT},
             {"按钮_平常四则运算",  Kind::Button,           "平常四则运算",   175, 56,  92,  25,  NO_TAB_ORDER, OWN_TEXT},

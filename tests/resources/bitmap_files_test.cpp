@@ -1,4 +1,5 @@
 #include "resource_files.h"
+#include "resources/skin_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,13 @@ struct BitmapFile {
 };
 
 constexpr BitmapFile BITMAPS[] = {
-    {"skin.bmp", 292, 268, 234822},      {"min_normal.bmp", 28, 15, 1314},
-    {"min_hot.bmp", 28, 15, 1314},       {"min_pressed.bmp", 28, 15, 1314},
-    {"close_normal.bmp", 28, 15, 1314},  {"close_hot.bmp", 28, 15, 1314},
-    {"close_pressed.bmp", 28, 15, 1314},
+    {"skin.bmp", SKIN_WIDTH, SKIN_HEIGHT, 234822},
+    {"min_normal.bmp", TILE_WIDTH, TILE_HEIGHT, 1314},
+    {"min_hot.bmp", TILE_WIDTH, TILE_HEIGHT, 1314},
+    {"min_pressed.bmp", TILE_WIDTH, TILE_HEIGHT, 1314},
+    {"close_normal.bmp", TILE_WIDTH, TILE_HEIGHT, 1314},
+    {"close_hot.bmp", TILE_WIDTH, TILE_HEIGHT, 1314},
+    {"close_pressed.bmp", TILE_WIDTH, TILE_HEIGHT, 1314},
 };
 
 constexpr qsizetype HEADERS_SIZE = 14 + 40;
@@ -44,7 +48,7 @@ TEST(BitmapFiles, HeadersDescribeUncompressedBottomUp24BitRows) {
 TEST(BitmapFiles, SkinRowsAre876BytesWithoutPadding) {
     const QByteArray skin = committed_file("skin.bmp");
     EXPECT_EQ(skin.size() - HEADERS_SIZE, 234768);
-    EXPECT_EQ((skin.size() - HEADERS_SIZE) / 268, 876);
+    EXPECT_EQ((skin.size() - HEADERS_SIZE) / SKIN_HEIGHT, 876);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "key_pixels.h"
 #include "resource_files.h"
 #include "resources/resource_paths.h"
+#include "resources/skin_layout.h"
 
 #include <QColor>
 #include <QImage>
@@ -9,9 +10,8 @@
 
 namespace {
 
-constexpr QRgb KEY = 0xFF00FF00;
-constexpr int SKIN_WIDTH = 292;
-constexpr int SKIN_HEIGHT = 268;
+constexpr QRgb KEY = qRgb(KEY_COLOUR.red, KEY_COLOUR.green, KEY_COLOUR.blue);
+constexpr QSize TILE_SIZE(TILE_WIDTH, TILE_HEIGHT);
 
 TEST(SkinKeyColour, FileHoldsExactlyTheCornerPatternCountedBottomUp) {
     const QByteArray skin = committed_file("skin.bmp");
@@ -20,8 +20,9 @@ TEST(SkinKeyColour, FileHoldsExactlyTheCornerPatternCountedBottomUp) {
     for (int stored_row = 0; stored_row < SKIN_HEIGHT; ++stored_row) {
         for (int x = 0; x < SKIN_WIDTH; ++x) {
             const qsizetype at = 54 + stored_row * 876 + x * 3; // blue, green, red
-            if (skin[at] == 0 && static_cast<unsigned char>(skin[at + 1]) == 255 &&
-                skin[at + 2] == 0) {
+            const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(skin[i]); };
+            if (byte(at) == KEY_COLOUR.blue && byte(at + 1) == KEY_COLOUR.green &&
+                byte(at + 2) == KEY_COLOUR.red) {
                 green.insert({x, SKIN_HEIGHT - 1 - stored_row});
             }
         }
@@ -52,9 +53,10 @@ TEST(SkinLayout, TitleTextAndTilesSitOnThePlainStripAndTheBodyIsWhite) {
         const char* what;
         QRect rect;
     };
-    const Area strip_areas[] = {{"title text", QRect(27, 8, 140, 12)},
-                                {"minimise tile", QRect(226, 7, 28, 15)},
-                                {"close tile", QRect(255, 7, 28, 15)}};
+    const Area strip_areas[] = {
+        {"title text", QRect(TITLE_TEXT_LEFT, TITLE_TEXT_TOP, TITLE_TEXT_WIDTH, TITLE_TEXT_HEIGHT)},
+        {"minimise tile", QRect(QPoint(MINIMISE_TILE_LEFT, TILES_TOP), TILE_SIZE)},
+        {"close tile", QRect(QPoint(CLOSE_TILE_LEFT, TILES_TOP), TILE_SIZE)}};
     for (const Area& area : strip_areas) {
         SCOPED_TRACE(area.what);
         for (int y = area.rect.top(); y <= area.rect.bottom(); ++y) {
@@ -65,7 +67,8 @@ TEST(SkinLayout, TitleTextAndTilesSitOnThePlainStripAndTheBodyIsWhite) {
             }
         }
     }
-    const QRect body(3, 25, SKIN_WIDTH - 6, SKIN_HEIGHT - 28);
+    const QRect body(BORDER_WIDTH, TITLE_STRIP_HEIGHT, SKIN_WIDTH - 2 * BORDER_WIDTH,
+                     SKIN_HEIGHT - TITLE_STRIP_HEIGHT - BORDER_WIDTH);
     for (int y = body.top(); y <= body.bottom(); ++y) {
         for (int x = body.left(); x <= body.right(); ++x) {
             ASSERT_EQ(skin.pixel(x, y), 0xFFFFFFFF) << x << "," << y;
@@ -78,8 +81,8 @@ TEST(SkinLayout, SmallIconDrawnAtTheLeftOfTheTitleStrip) {
     ASSERT_EQ(skin.size(), QSize(SKIN_WIDTH, SKIN_HEIGHT));
     int orange = 0;
     int white = 0;
-    for (int y = 5; y <= 20; ++y) {
-        for (int x = 6; x <= 22; ++x) {
+    for (int y = SKIN_ICON_TOP; y < SKIN_ICON_TOP + SKIN_ICON_SIZE; ++y) {
+        for (int x = SKIN_ICON_LEFT; x < SKIN_ICON_LEFT + SKIN_ICON_SIZE; ++x) {
             const QColor c = skin.pixelColor(x, y);
             orange += c.red() > 180 && c.green() > 80 && c.green() < 200 && c.blue() < 100;
             white += c.red() > 235 && c.green() > 235 && c.blue() > 235;
@@ -95,8 +98,9 @@ struct Tile {
 };
 
 constexpr Tile TILES[] = {
-    {MINIMISE_NORMAL, 226}, {MINIMISE_HOT, 226}, {MINIMISE_PRESSED, 226},
-    {CLOSE_NORMAL, 255},    {CLOSE_HOT, 255},    {CLOSE_PRESSED, 255},
+    {MINIMISE_NORMAL, MINIMISE_TILE_LEFT},  {MINIMISE_HOT, MINIMISE_TILE_LEFT},
+    {MINIMISE_PRESSED, MINIMISE_TILE_LEFT}, {CLOSE_NORMAL, CLOSE_TILE_LEFT},
+    {CLOSE_HOT, CLOSE_TILE_LEFT},           {CLOSE_PRESSED, CLOSE_TILE_LEFT},
 };
 
 TEST(TitleTiles, RoundedCornersShowTheStripBeneath) {
@@ -104,9 +108,12 @@ TEST(TitleTiles, RoundedCornersShowTheStripBeneath) {
     for (const Tile& tile : TILES) {
         SCOPED_TRACE(tile.path);
         const QImage image(tile.path);
-        ASSERT_EQ(image.size(), QSize(28, 15));
-        for (const QPoint corner : {QPoint(0, 0), QPoint(27, 0), QPoint(0, 14), QPoint(27, 14)}) {
-            EXPECT_EQ(image.pixel(corner), skin.pixel(corner + QPoint(tile.left, 7)))
+        ASSERT_EQ(image.size(), TILE_SIZE);
+        const int right = TILE_WIDTH - 1;
+        const int bottom = TILE_HEIGHT - 1;
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
+            EXPECT_EQ(image.pixel(corner), skin.pixel(corner + QPoint(tile.left, TILES_TOP)))
                 << corner.x() << "," << corner.y();
         }
     }
@@ -154,7 +161,7 @@ TEST(TitleTiles, GlyphsAreWhiteAndGreyWhenPressed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const QImage image(c.path);
-        ASSERT_EQ(image.size(), QSize(28, 15));
+        ASSERT_EQ(image.size(), TILE_SIZE);
         for (const QPoint p : c.probe) {
             if (c.pressed) {
                 EXPECT_TRUE(is_grey(image.pixelColor(p), 150, 220)) << p.x() << "," << p.y();

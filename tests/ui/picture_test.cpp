@@ -1,4 +1,5 @@
 #include "resources/resource_paths.h"
+#include "resources/skin_layout.h"
 #include "tests/support/gui_test_main.h"
 #include "ui/picture.h"
 
@@ -11,10 +12,10 @@ class PictureTest : public QObject {
     void reads_every_compiled_in_picture_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("skin") << SKIN_PICTURE << QSize(292, 268);
+        QTest::newRow("skin") << SKIN_PICTURE << QSize(SKIN_WIDTH, SKIN_HEIGHT);
         for (const char* tile : {MINIMISE_NORMAL, MINIMISE_HOT, MINIMISE_PRESSED, CLOSE_NORMAL,
                                  CLOSE_HOT, CLOSE_PRESSED})
-            QTest::newRow(tile) << tile << QSize(28, 15);
+            QTest::newRow(tile) << tile << QSize(TILE_WIDTH, TILE_HEIGHT);
         QTest::newRow("icon 16") << ICON_16 << QSize(16, 16);
         QTest::newRow("icon 32") << ICON_32 << QSize(32, 32);
         QTest::newRow("icon 48") << ICON_48 << QSize(48, 48);

@@ -1,8 +1,9 @@
 #include "skin.h"
 
 #include "icon.h"
-#include "skin_layout.h"
+#include "resources/skin_layout.h"
 
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -14,6 +15,7 @@ constexpr Rgba STRIP_HIGHLIGHT{250, 253, 255, 255};
 constexpr Rgba STRIP_SEPARATOR{120, 162, 214, 255};
 constexpr Rgba BORDER[] = {FRAME_EDGE, {190, 216, 247, 255}, STRIP_SEPARATOR};
 constexpr Rgba BODY{255, 255, 255, 255};
+constexpr Rgba KEY{KEY_COLOUR.red, KEY_COLOUR.green, KEY_COLOUR.blue, 255};
 
 // Each corner, counted from the corner: KEY cells are cut away, the others take the frame edge
 // colour in quarters, which draws a rounded, slightly smoothed outline along the cut.
@@ -23,6 +25,20 @@ constexpr int CORNER[CORNER_SIZE][CORNER_SIZE] = {
     {K, K, K, K, 4, 4}, {K, K, 4, 4, 1, 0}, {K, 4, 2, 0, 0, 0},
     {K, 4, 0, 0, 0, 0}, {4, 1, 0, 0, 0, 0}, {4, 0, 0, 0, 0, 0},
 };
+
+// The table's key cells are the cut the window's shape is specified with.
+constexpr bool table_cuts_the_corner() {
+    for (int row = 0; row < CORNER_SIZE; ++row) {
+        const int cut = row < static_cast<int>(std::size(CORNER_CUT)) ? CORNER_CUT[row] : 0;
+        for (int column = 0; column < CORNER_SIZE; ++column) {
+            if ((CORNER[row][column] == K) != (column < cut)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(table_cuts_the_corner());
 
 int from_side(int x) {
     return x < SKIN_WIDTH - 1 - x ? x : SKIN_WIDTH - 1 - x;
@@ -50,7 +66,7 @@ Rgba frame_colour(int x, int y) {
 void check_key_pixels(const Image& skin) {
     for (int y = 0; y < skin.height(); ++y) {
         for (int x = 0; x < skin.width(); ++x) {
-            if ((skin.at(x, y) == KEY_COLOUR) != (corner_cell(x, y) == K)) {
+            if ((skin.at(x, y) == KEY) != (corner_cell(x, y) == K)) {
                 throw std::logic_error("key colour drawn outside the corners");
             }
         }
@@ -77,7 +93,7 @@ Image draw_skin() {
     for (int y = 0; y < SKIN_HEIGHT; ++y) {
         for (int x = 0; x < SKIN_WIDTH; ++x) {
             const int cell = corner_cell(x, y);
-            skin.at(x, y) = cell == K ? KEY_COLOUR : mix(frame_colour(x, y), FRAME_EDGE, cell, 4);
+            skin.at(x, y) = cell == K ? KEY : mix(frame_colour(x, y), FRAME_EDGE, cell, 4);
         }
     }
     composite(skin, draw_icon(SKIN_ICON_SIZE), SKIN_ICON_LEFT, SKIN_ICON_TOP);

@@ -1,8 +1,9 @@
 #include "tiles.h"
 
 #include "painter.h"
+#include "resources/skin_layout.h"
 #include "shapes.h"
-#include "skin_layout.h"
+#include "skin.h"
 
 namespace {
 
