@@ -3,6 +3,5 @@
 #include "bytes.h"
 #include "raster.h"
 
-// 8-bit RGBA PNG. The image data is kept in stored (uncompressed) deflate blocks: the bytes then
-// depend on nothing but the pixels, whatever zlib a machine has.
+// 8-bit RGBA PNG, each row filtered the way that compresses it best.
 Bytes encode_png(const Image& image);
