@@ -10,16 +10,7 @@
 #include "ui/platform.h"
 #include "ui/program.h"
 #include "ui/visual_style.h"
-#include "windows/circle_window.h"
-#include "windows/fraction_window.h"
-#include "windows/logarithm_window.h"
-#include "windows/ordinary_arithmetic_window.h"
-#include "windows/power_window.h"
-#include "windows/scores_window.h"
-#include "windows/series_window.h"
-#include "windows/sine_cosine_window.h"
-#include "windows/square_root_window.h"
-#include "windows/tangent_cotangent_window.h"
+#include "windows/calculators.h"
 #include "windows/window_drag.h"
 
 #include <QPixmap>
@@ -88,54 +79,59 @@ Handler open_window(const WindowDef& (*definition)()) {
 const PictureSet MINIMISE_PICTURES{MINIMISE_NORMAL, MINIMISE_HOT, MINIMISE_PRESSED};
 const PictureSet EXIT_PICTURES{CLOSE_NORMAL, CLOSE_HOT, CLOSE_PRESSED};
 
+constexpr int BUTTON_WIDTH = 92;
+constexpr int BUTTON_HEIGHT = 25;
+
+// The calculators' buttons come between the welcome text and the about button, as they are read.
+std::vector<ControlDef> controls() {
+    // clang-format off
+    std::vector<ControlDef> rows{
+        // name                kind                    text              left top  w    h    tab           spoken
+        {"透明标签1",          Kind::TransparentLabel, "",               0,   24,  296, 248, NO_TAB_ORDER, DECORATION},
+        {"透明标签_标题",      Kind::TransparentLabel, "",               TITLE_TEXT_LEFT, TITLE_TEXT_TOP, TITLE_TEXT_WIDTH, TITLE_TEXT_HEIGHT, NO_TAB_ORDER, OWN_TEXT, {.align = Align::Left, .disabled = true}},
+        {"图形按钮_最小化",    Kind::PictureButton,    "",               MINIMISE_TILE_LEFT, TILES_TOP, TILE_WIDTH, TILE_HEIGHT, NO_TAB_ORDER, "最小化", {.pictures = MINIMISE_PICTURES}},
+        {"图形按钮_退出",      Kind::PictureButton,    "",               CLOSE_TILE_LEFT, TILES_TOP, TILE_WIDTH, TILE_HEIGHT, NO_TAB_ORDER, "退出", {.pictures = EXIT_PICTURES}},
+        {"透明标签_欢迎",      Kind::TransparentLabel, "欢　迎",         10,  33,  272, 12,  NO_TAB_ORDER, OWN_TEXT},
+    };
+    // clang-format on
+    for (const Calculator& c : calculators())
+        rows.push_back({c.button, Kind::Button, c.caption, c.left, c.top, BUTTON_WIDTH,
+                        BUTTON_HEIGHT, NO_TAB_ORDER, OWN_TEXT});
+    // clang-format off
+    rows.insert(rows.end(), {
+        {"按钮_关于",          Kind::Button,           "关　于",         24,  229, BUTTON_WIDTH, BUTTON_HEIGHT, NO_TAB_ORDER, OWN_TEXT},
+        {"按钮_退出",          Kind::Button,           "退　出",         175, 229, BUTTON_WIDTH, BUTTON_HEIGHT, NO_TAB_ORDER, OWN_TEXT},
+        {"标签1",              Kind::Label,            "",               145, 56,  1,   192, NO_TAB_ORDER, DECORATION, {.vertical_gradient = true}},
+        {"时钟1",              Kind::Timer,            "",               0,   0,   0,   0,   NO_TAB_ORDER, OWN_TEXT,   {.interval = 500}},
+        {"时钟2",              Kind::Timer,            "",               0,   0,   0,   0,   NO_TAB_ORDER, OWN_TEXT,   {.interval = 0}},
+        {"超文本浏览框1",      Kind::Html,             "",               80,  84,  100, 100, NO_TAB_ORDER, DECORATION, {.hidden = true}},
+    });
+    // clang-format on
+    return rows;
+}
+
+std::vector<Binding> clicks() {
+    std::vector<Binding> bindings{
+        {"图形按钮_最小化", [](ModelWindow& w) { w.minimise(); }},
+        {"图形按钮_退出", exit_program},
+        {"按钮_退出", exit_program},
+        {"按钮_关于", on_about},
+    };
+    for (const Calculator& calculator : calculators())
+        bindings.push_back({calculator.button, open_window(calculator.window)});
+    return bindings;
+}
+
 } // namespace
 
 WindowDef main_window_def(NoticeHost& notice) {
     // clang-format off
     WindowDef definition{
         .name = MAIN_WINDOW_NAME.data(), .title = "", .width = SKIN_WIDTH, .height = SKIN_HEIGHT, .framed = false,
-        .controls = {
-            // name                kind                    text              left top  w    h    tab           spoken
-            {"透明标签1",          Kind::TransparentLabel, "",               0,   24,  296, 248, NO_TAB_ORDER, DECORATION},
-            {"透明标签_标题",      Kind::TransparentLabel, "",               TITLE_TEXT_LEFT, TITLE_TEXT_TOP, TITLE_TEXT_WIDTH, TITLE_TEXT_HEIGHT, NO_TAB_ORDER, OWN_TEXT, {.align = Align::Left, .disabled = true}},
-            {"图形按钮_最小化",    Kind::PictureButton,    "",               MINIMISE_TILE_LEFT, TILES_TOP, TILE_WIDTH, TILE_HEIGHT, NO_TAB_ORDER, "最小化", {.pictures = MINIMISE_PICTURES}},
-            {"图形按钮_退出",      Kind::PictureButton,    "",               CLOSE_TILE_LEFT, TILES_TOP, TILE_WIDTH, TILE_HEIGHT, NO_TAB_ORDER, "退出", {.pictures = EXIT_PICTURES}},
-            {"透明标签_欢迎",      Kind::TransparentLabel, "欢　迎",         10,  33,  272, 12,  NO_TAB_ORDER, OWN_TEXT},
-            {"按钮_分数四则运算",  Kind::Button,           "分数四则运算",   24,  56,  92,  25,  NO_TAB_ORDER, OWN_TEXT},
-            {"按钮_平常四则运算",  Kind::Button,           "平常四则运算",   175, 56,  92,  25,  NO_TAB_ORDER, OWN_TEXT},
-            {"按钮_乘方",          Kind::Button,           "乘  方",         24,  90,  92,  25,  NO_TAB_ORDER, OWN_TEXT},
-            {"按钮_开方",          Kind::Button,           "开  方",         175, 90,  92,  25,  NO_TAB_ORDER, OWN_TEXT},
-            {"按钮_连加",          Kind::Button,           "连  加",         24,  124, 92,  25,  NO_TAB_ORDER, OWN_TEXT},
-            {"按钮_比赛得分",      Kind::Button,           "比赛得分",       175, 124, 92,  25,  NO_TAB_ORDER, OWN_TEXT},
-            {"按钮_正余弦",        Kind::Button,           "正/余弦",        24,  158, 92,  25,  NO_TAB_ORDER, OWN_TEXT},
-            {"按钮_正余切",        Kind::Button,           "正/余切",        175, 158, 92,  25,  NO_TAB_ORDER, OWN_TEXT},
-            {"按钮_反对数",        Kind::Button,           "反/对数",        24,  192, 92,  25,  NO_TAB_ORDER, OWN_TEXT},
-            {"按钮_圆",            Kind::Button,           "圆",             175, 192, 92,  25,  NO_TAB_ORDER, OWN_TEXT},
-            {"按钮_关于",          Kind::Button,           "关　于",         24,  229, 92,  25,  NO_TAB_ORDER, OWN_TEXT},
-            {"按钮_退出",          Kind::Button,           "退　出",         175, 229, 92,  25,  NO_TAB_ORDER, OWN_TEXT},
-            {"标签1",              Kind::Label,            "",               145, 56,  1,   192, NO_TAB_ORDER, DECORATION, {.vertical_gradient = true}},
-            {"时钟1",              Kind::Timer,            "",               0,   0,   0,   0,   NO_TAB_ORDER, OWN_TEXT,   {.interval = 500}},
-            {"时钟2",              Kind::Timer,            "",               0,   0,   0,   0,   NO_TAB_ORDER, OWN_TEXT,   {.interval = 0}},
-            {"超文本浏览框1",      Kind::Html,             "",               80,  84,  100, 100, NO_TAB_ORDER, DECORATION, {.hidden = true}},
-        },
+        .controls = controls(),
         .created = on_created,
         .closing = {},
-        .clicks = {
-            {"图形按钮_最小化",   [](ModelWindow& w) { w.minimise(); }},
-            {"图形按钮_退出",     exit_program},
-            {"按钮_退出",         exit_program},
-            {"按钮_关于",         on_about},
-            {"按钮_分数四则运算", open_window(fraction_window_def)},
-            {"按钮_平常四则运算", open_window(ordinary_arithmetic_window_def)},
-            {"按钮_乘方",         open_window(power_window_def)},
-            {"按钮_开方",         open_window(square_root_window_def)},
-            {"按钮_连加",         open_window(series_window_def)},
-            {"按钮_比赛得分",     open_window(scores_window_def)},
-            {"按钮_正余弦",       open_window(sine_cosine_window_def)},
-            {"按钮_正余切",       open_window(tangent_cotangent_window_def)},
-            {"按钮_反对数",       open_window(logarithm_window_def)},
-            {"按钮_圆",           open_window(circle_window_def)},
-        },
+        .clicks = clicks(),
         .ticks = {
             {"时钟1", on_fade_tick},
             {"时钟2", [&notice](ModelWindow& w) { on_second_check_tick(w, notice); }},

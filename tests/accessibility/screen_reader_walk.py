@@ -28,25 +28,19 @@ OPERATOR_CHOICE = [
     ('list item', '÷', ''),
 ]
 
+# What the main window announces before and after the calculators' buttons.
+MAIN_BEFORE_CALCULATORS = [
+    ('label', 'Zembri计算 V1.0', ''),
+    ('label', '欢迎使用 Zembri计算，请选择要进行的运算', ''),
+    ('push button', '最小化', ''),
+    ('push button', '退出', ''),
+]
+MAIN_AFTER_CALCULATORS = [
+    ('push button', '关\u3000于', ''),
+    ('push button', '退\u3000出', ''),
+]
+
 WINDOWS = {
-    'Zembri计算 V1.0': [
-        ('label', 'Zembri计算 V1.0', ''),
-        ('label', '欢迎使用 Zembri计算，请选择要进行的运算', ''),
-        ('push button', '最小化', ''),
-        ('push button', '退出', ''),
-        ('push button', '分数四则运算', ''),
-        ('push button', '平常四则运算', ''),
-        ('push button', '乘  方', ''),
-        ('push button', '开  方', ''),
-        ('push button', '连  加', ''),
-        ('push button', '比赛得分', ''),
-        ('push button', '正/余弦', ''),
-        ('push button', '正/余切', ''),
-        ('push button', '反/对数', ''),
-        ('push button', '圆', ''),
-        ('push button', '关\u3000于', ''),
-        ('push button', '退\u3000出', ''),
-    ],
     'Zembri计算 - 分数四则运算': [
         ('label', '＝', ''),
         ('text', '第一个分数的分母', ''),
@@ -159,47 +153,48 @@ WINDOWS = {
     ],
 }
 
-# main-window button, window title, steps, results by field name. A step sets a text field, presses
-# a button or waits until a text field holds a text (a press acts after a short delay). Results
-# are awaited, so none may equal the empty text the field starts with.
-CALCULATIONS = [
-    ("分数四则运算", "Zembri计算 - 分数四则运算",
-     [("set", "第一个分数的分子", "3"), ("set", "第一个分数的分母", "4"),
-      ("set", "第二个分数的分子", "1"), ("set", "第二个分数的分母", "6"), ("press", "计算(O)")],
-     {"结果的整数部分": "0", "结果的分子": "11", "结果的分母": "12"}),
-    ("平常四则运算", "Zembri计算 - 平常四则运算",
-     [("set", "第一个数", "7"), ("set", "第二个数", "10"), ("press", "计 算")],
-     {"计算结果": "17"}),
-    ("乘  方", "Zembri计算 - 乘方",
-     [("set", "被乘方数", "2"), ("set", "乘方次数", "10"), ("press", "计算(J)")],
-     {"乘方结果": "1024"}),
-    ("开  方", "Zembri计算 - 开方",
-     [("set", "被开方数", "16"), ("press", "计　算")],
-     {"开方结果": "4"}),
-    ("连  加", "Zembri计算 - 连加",
-     [("set", "起始数", "1"), ("set", "结束数", "100"), ("set", "每次增加数", "1"),
-      ("press", "计算")],
-     {"连加的结果": "5050"}),
-    ("比赛得分", "Zembri计算 - 比赛得分",
-     [("set", "输入一个分数", "3"), ("press", "添 加"), ("wait", "输入一个分数", ""),
-      ("set", "输入一个分数", "4"), ("press", "添 加"), ("wait", "输入一个分数", ""),
-      ("press", "确认并计算(A)")],
-     {"得分情况": "3　4　\n您刚才输入的2个分数排序后为：\n3　4　\n去掉个最高分和最低分后的分数为："
-                  "\n3　4　\n该同志所得分数之和为：7\n该同志所得分数人均为：3.5\n"
-                  "此信息将在添加下位同志分数时清空"}),
-    ("正/余弦", "Zembri计算 - 正/余弦",
-     [("set", "正弦的角度（度）", "30"), ("press", "求正弦")],
-     {"正弦值": "0.5"}),
-    ("正/余切", "Zembri计算 - 正/余切",
-     [("set", "正切的角度（度）", "45"), ("press", "求正切")],
-     {"正切值": "1"}),
-    ("反/对数", "Zembri计算 - 反/对数",
-     [("set", "求反对数的数", "2"), ("press", "反对数")],
-     {"反对数值": "7.389"}),
-    ("圆", "Zembri计算 - 圆",
-     [("set", "半径", "1"), ("press", "计 算")],
-     {"面积": "3.14", "周长": "6.28"}),
-]
+# One computation in each calculator, by the caption of its button on the main window: window
+# title, steps, results by field name. A step sets a text field, presses a button or waits until a
+# text field holds a text (a press acts after a short delay). Results are awaited, so none may
+# equal the empty text the field starts with.
+CALCULATIONS = {
+    "分数四则运算": ("Zembri计算 - 分数四则运算",
+        [("set", "第一个分数的分子", "3"), ("set", "第一个分数的分母", "4"),
+         ("set", "第二个分数的分子", "1"), ("set", "第二个分数的分母", "6"), ("press", "计算(O)")],
+        {"结果的整数部分": "0", "结果的分子": "11", "结果的分母": "12"}),
+    "平常四则运算": ("Zembri计算 - 平常四则运算",
+        [("set", "第一个数", "7"), ("set", "第二个数", "10"), ("press", "计 算")],
+        {"计算结果": "17"}),
+    "乘  方": ("Zembri计算 - 乘方",
+        [("set", "被乘方数", "2"), ("set", "乘方次数", "10"), ("press", "计算(J)")],
+        {"乘方结果": "1024"}),
+    "开  方": ("Zembri计算 - 开方",
+        [("set", "被开方数", "16"), ("press", "计　算")],
+        {"开方结果": "4"}),
+    "连  加": ("Zembri计算 - 连加",
+        [("set", "起始数", "1"), ("set", "结束数", "100"), ("set", "每次增加数", "1"),
+         ("press", "计算")],
+        {"连加的结果": "5050"}),
+    "比赛得分": ("Zembri计算 - 比赛得分",
+        [("set", "输入一个分数", "3"), ("press", "添 加"), ("wait", "输入一个分数", ""),
+         ("set", "输入一个分数", "4"), ("press", "添 加"), ("wait", "输入一个分数", ""),
+         ("press", "确认并计算(A)")],
+        {"得分情况": "3　4　\n您刚才输入的2个分数排序后为：\n3　4　\n去掉个最高分和最低分后的分数为："
+                     "\n3　4　\n该同志所得分数之和为：7\n该同志所得分数人均为：3.5\n"
+                     "此信息将在添加下位同志分数时清空"}),
+    "正/余弦": ("Zembri计算 - 正/余弦",
+        [("set", "正弦的角度（度）", "30"), ("press", "求正弦")],
+        {"正弦值": "0.5"}),
+    "正/余切": ("Zembri计算 - 正/余切",
+        [("set", "正切的角度（度）", "45"), ("press", "求正切")],
+        {"正切值": "1"}),
+    "反/对数": ("Zembri计算 - 反/对数",
+        [("set", "求反对数的数", "2"), ("press", "反对数")],
+        {"反对数值": "7.389"}),
+    "圆": ("Zembri计算 - 圆",
+        [("set", "半径", "1"), ("press", "计 算")],
+        {"面积": "3.14", "周长": "6.28"}),
+}
 
 failures = []
 changed_texts = set()  # names of the objects that reported a text change
@@ -312,9 +307,31 @@ def close_with_escape(window):
     pyatspi.Registry.generateKeyboardEvent(9, None, pyatspi.KEY_PRESSRELEASE)  # Esc
 
 
+# The captions of the calculators' buttons, as the main window announces them between its fixed
+# controls. Checks that they are read in the order they are seen, row by row, and that each has
+# its computation here.
+def calculator_buttons(main):
+    announced_rows = announced(main)
+    before, after = len(MAIN_BEFORE_CALCULATORS), len(MAIN_AFTER_CALCULATORS)
+    buttons = announced_rows[before:len(announced_rows) - after]
+    check("main window", announced_rows[:before] + announced_rows[len(announced_rows) - after:],
+          MAIN_BEFORE_CALCULATORS + MAIN_AFTER_CALCULATORS)
+    check("roles of the calculators' buttons", {row[0] for row in buttons}, {"push button"})
+    captions = [row[1] for row in buttons]
+    check("calculators' buttons", sorted(captions), sorted(CALCULATIONS))
+    places = []
+    for caption in captions:
+        extents = named(main, "push button", caption).queryComponent().getExtents(
+            pyatspi.DESKTOP_COORDS)
+        places.append((extents.y, extents.x))
+    check("calculators' buttons read row by row", places, sorted(places))
+    return [caption for caption in captions if caption in CALCULATIONS]
+
+
 def walk(printing):
     main = wait_for("the main window", lambda: top_level(MAIN))
-    check_window(main, WINDOWS[MAIN], printing)
+    check_window(main, None, printing)
+    buttons = calculator_buttons(main)
     check("main window role", main.getRoleName(), "frame")
 
     press(main, "关　于")
@@ -324,10 +341,11 @@ def walk(printing):
     press(about, "确定")
     wait_for("the about box to close", lambda: not top_level("关于程序", "alert"))
 
-    for button, title, steps, results in CALCULATIONS:
+    for button in buttons:
+        title, steps, results = CALCULATIONS[button]
         press(main, button)
         window = wait_for(title, lambda: top_level(title))
-        check_window(window, WINDOWS.get(title), printing)
+        check_window(window, WINDOWS.get(title, []), printing)
         changed_texts.clear()
         for step in steps:
             if step[0] == "set":

@@ -6,6 +6,8 @@
 #include "ui/model_window.h"
 #include "ui/platform.h"
 #include "ui/program.h"
+#include "ui/window_def.h"
+#include "windows/calculators.h"
 #include "windows/main_window.h"
 #include "windows/scores_window.h"
 
@@ -149,26 +151,9 @@ class MainWindowTest : public QObject {
     void navigation_opens_a_fresh_window_and_hides_the_main_one_until_it_closes_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("window");
-        QTest::newRow("fraction") << "按钮_分数四则运算"
-                                  << "窗口_分数四则运算";
-        QTest::newRow("ordinary") << "按钮_平常四则运算"
-                                  << "窗口_平常四则运算";
-        QTest::newRow("power") << "按钮_乘方"
-                               << "窗口_乘方";
-        QTest::newRow("root") << "按钮_开方"
-                              << "窗口_开方";
-        QTest::newRow("series") << "按钮_连加"
-                                << "窗口_连加";
-        QTest::newRow("scores") << "按钮_比赛得分"
-                                << "窗口_比赛得分";
-        QTest::newRow("sine") << "按钮_正余弦"
-                              << "窗口_正余弦";
-        QTest::newRow("tangent") << "按钮_正余切"
-                                 << "窗口_正余切";
-        QTest::newRow("logarithm") << "按钮_反对数"
-                                   << "窗口_反对数";
-        QTest::newRow("circle") << "按钮_圆"
-                                << "窗口_圆";
+        for (const Calculator& calculator : calculators())
+            QTest::newRow(calculator.button) << QString::fromUtf8(calculator.button)
+                                             << QString::fromUtf8(calculator.window().name);
     }
     void navigation_opens_a_fresh_window_and_hides_the_main_one_until_it_closes() {
         QFETCH(QString, button);

@@ -6,6 +6,8 @@
 #include "ui/platform.h"
 #include "ui/program.h"
 #include "ui/qt_text.h"
+#include "ui/window_def.h"
+#include "windows/calculators.h"
 
 #include <QFont>
 #include <QLabel>
@@ -14,28 +16,52 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <map>
 
 // What the scenarios cannot see: colours, alignment, fonts and the default button of the
 // calculator windows as they are built.
 
 namespace {
 
-const char* const CALCULATORS[] = {
-    "窗口_平常四则运算", "窗口_分数四则运算", "窗口_开方", "窗口_正余弦", "窗口_正余切",
-    "窗口_反对数",       "窗口_圆",           "窗口_乘方", "窗口_连加",   "窗口_比赛得分"};
-
 void add_row_per_calculator() {
     QTest::addColumn<QString>("window");
-    for (const char* name : CALCULATORS)
-        QTest::newRow(name) << QString::fromUtf8(name);
+    for (const Calculator& calculator : calculators())
+        QTest::newRow(calculator.window().name) << QString::fromUtf8(calculator.window().name);
 }
+
+// Controls given a font of their own, as "name=pixel height"; every other control keeps the
+// window's font.
+const std::map<QString, QStringList> EXPLICIT_FONTS{
+    {"窗口_平常四则运算", {"标签3=35"}},
+    {"窗口_分数四则运算", {"透明标签1=35"}},
+    {"窗口_开方", {"开方=12"}},
+    {"窗口_正余弦", {}},
+    {"窗口_正余切", {}},
+    {"窗口_反对数", {}},
+    {"窗口_圆", {}},
+    {"窗口_乘方", {"乘方=12"}},
+    {"窗口_连加", {"连加=12"}},
+    {"窗口_比赛得分", {"比赛得分=12", "确认并且计算=12"}},
+};
+
+const std::map<QString, QString> DEFAULT_BUTTONS{
+    {"窗口_平常四则运算", "平常"},
+    {"窗口_分数四则运算", "按钮_计算"},
+    {"窗口_开方", "开方"},
+    {"窗口_正余弦", "正弦"},
+    {"窗口_正余切", "正切"},
+    {"窗口_反对数", "对数"},
+    {"窗口_圆", "圆"},
+    {"窗口_乘方", "乘方"},
+    {"窗口_连加", "连加"},
+    {"窗口_比赛得分", "比赛得分"},
+};
 
 ModelWindow* load(const QString& name) {
     return load_window_named(utf8(name));
 }
 
-// Controls given a font of their own, as "name=pixel height"; every other control keeps the
-// window's font.
+// The controls of the window built with a font of their own, in the form of EXPLICIT_FONTS.
 QStringList explicit_fonts(const ModelWindow& window) {
     QStringList found;
     for (const ControlDef& row : window.def().controls) {
@@ -79,23 +105,12 @@ class CalculatorAppearanceTest : public QObject {
         }
     }
 
-    void only_the_listed_controls_carry_the_song_typeface_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("fonts");
-        QTest::newRow("ordinary") << "窗口_平常四则运算" << QStringList{"标签3=35"};
-        QTest::newRow("fraction") << "窗口_分数四则运算" << QStringList{"透明标签1=35"};
-        QTest::newRow("square root") << "窗口_开方" << QStringList{"开方=12"};
-        QTest::newRow("sine") << "窗口_正余弦" << QStringList{};
-        QTest::newRow("tangent") << "窗口_正余切" << QStringList{};
-        QTest::newRow("logarithm") << "窗口_反对数" << QStringList{};
-        QTest::newRow("circle") << "窗口_圆" << QStringList{};
-        QTest::newRow("power") << "窗口_乘方" << QStringList{"乘方=12"};
-        QTest::newRow("series") << "窗口_连加" << QStringList{"连加=12"};
-        QTest::newRow("scores") << "窗口_比赛得分" << QStringList{"比赛得分=12", "确认并且计算=12"};
-    }
+    void only_the_listed_controls_carry_the_song_typeface_data() { add_row_per_calculator(); }
     void only_the_listed_controls_carry_the_song_typeface() {
         QFETCH(QString, window);
-        QFETCH(QStringList, fonts);
+        const auto expected = EXPLICIT_FONTS.find(window);
+        QVERIFY2(expected != EXPLICIT_FONTS.end(), "no fonts listed for this calculator");
+        const QStringList& fonts = expected->second;
         ModelWindow* w = load(window);
         QVERIFY(w);
         QCOMPARE(explicit_fonts(*w), fonts);
@@ -106,33 +121,12 @@ class CalculatorAppearanceTest : public QObject {
         }
     }
 
-    void one_default_button_per_window_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("button");
-        QTest::newRow("ordinary") << "窗口_平常四则运算"
-                                  << "平常";
-        QTest::newRow("fraction") << "窗口_分数四则运算"
-                                  << "按钮_计算";
-        QTest::newRow("square root") << "窗口_开方"
-                                     << "开方";
-        QTest::newRow("sine") << "窗口_正余弦"
-                              << "正弦";
-        QTest::newRow("tangent") << "窗口_正余切"
-                                 << "正切";
-        QTest::newRow("logarithm") << "窗口_反对数"
-                                   << "对数";
-        QTest::newRow("circle") << "窗口_圆"
-                                << "圆";
-        QTest::newRow("power") << "窗口_乘方"
-                               << "乘方";
-        QTest::newRow("series") << "窗口_连加"
-                                << "连加";
-        QTest::newRow("scores") << "窗口_比赛得分"
-                                << "比赛得分";
-    }
+    void one_default_button_per_window_data() { add_row_per_calculator(); }
     void one_default_button_per_window() {
         QFETCH(QString, window);
-        QFETCH(QString, button);
+        const auto expected = DEFAULT_BUTTONS.find(window);
+        QVERIFY2(expected != DEFAULT_BUTTONS.end(), "no default button listed for this calculator");
+        const QString& button = expected->second;
         ModelWindow* w = load(window);
         QVERIFY(w);
         QStringList defaults;
