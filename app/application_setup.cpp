@@ -40,8 +40,8 @@ void configure_application() {
     use_platform_fonts();
 
     QIcon icon;
-    for (const char* path : {ICON_16, ICON_32, ICON_48, ICON_128})
-        icon.addPixmap(load_picture(path));
+    for (const IconPicture& picture : ICON_PICTURES)
+        icon.addPixmap(load_picture(picture.path));
     QApplication::setWindowIcon(icon);
 }
 

@@ -9,7 +9,15 @@ inline constexpr const char* CLOSE_NORMAL = ":/close_normal.bmp";
 inline constexpr const char* CLOSE_HOT = ":/close_hot.bmp";
 inline constexpr const char* CLOSE_PRESSED = ":/close_pressed.bmp";
 inline constexpr const char* QT_CATALOGUE = ":/translations/qtbase_zh_CN.qm";
-inline constexpr const char* ICON_16 = ":/icon-16.png";
-inline constexpr const char* ICON_32 = ":/icon-32.png";
-inline constexpr const char* ICON_48 = ":/icon-48.png";
-inline constexpr const char* ICON_128 = ":/icon-128.png";
+
+// The program icon: the small (16) and large (32) window icons at every display scale from 100 %
+// to 200 %, and larger ones for file managers and desktops.
+struct IconPicture {
+    int size;
+    const char* path;
+};
+inline constexpr IconPicture ICON_PICTURES[] = {
+    {16, ":/icon-16.png"}, {20, ":/icon-20.png"}, {24, ":/icon-24.png"},   {28, ":/icon-28.png"},
+    {32, ":/icon-32.png"}, {40, ":/icon-40.png"}, {48, ":/icon-48.png"},   {56, ":/icon-56.png"},
+    {64, ":/icon-64.png"}, {96, ":/icon-96.png"}, {128, ":/icon-128.png"}, {256, ":/icon-256.png"},
+};

@@ -6,15 +6,17 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 const QStringList GENERATED_FILES = {
-    "close_hot.bmp",  "close_normal.bmp", "close_pressed.bmp", "icon-128.png",
-    "icon-16.png",    "icon-32.png",      "icon-48.png",       "min_hot.bmp",
-    "min_normal.bmp", "min_pressed.bmp",  "skin.bmp",          "zembri.ico",
+    "close_hot.bmp", "close_normal.bmp", "close_pressed.bmp", "icon-128.png", "icon-16.png",
+    "icon-20.png",   "icon-24.png",      "icon-256.png",      "icon-28.png",  "icon-32.png",
+    "icon-40.png",   "icon-48.png",      "icon-56.png",       "icon-64.png",  "icon-96.png",
+    "min_hot.bmp",   "min_normal.bmp",   "min_pressed.bmp",   "skin.bmp",     "zembri.ico",
 };
 
 // A change to the drawing code must come with the regenerated files, and the other way round.
@@ -40,9 +42,11 @@ TEST(CommittedFiles, EqualAFreshRunOfTheGenerator) {
 }
 
 TEST(CommittedFiles, CompiledInAsQtResources) {
-    const char* const paths[] = {SKIN_PICTURE, MINIMISE_NORMAL, MINIMISE_HOT,  MINIMISE_PRESSED,
-                                 CLOSE_NORMAL, CLOSE_HOT,       CLOSE_PRESSED, ICON_16,
-                                 ICON_32,      ICON_48,         ICON_128};
+    std::vector<const char*> paths = {SKIN_PICTURE, MINIMISE_NORMAL, MINIMISE_HOT, MINIMISE_PRESSED,
+                                      CLOSE_NORMAL, CLOSE_HOT,       CLOSE_PRESSED};
+    for (const IconPicture& icon : ICON_PICTURES) {
+        paths.push_back(icon.path);
+    }
     for (const char* path : paths) {
         SCOPED_TRACE(path);
         QFile resource(path);

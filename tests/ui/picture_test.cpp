@@ -16,10 +16,8 @@ class PictureTest : public QObject {
         for (const char* tile : {MINIMISE_NORMAL, MINIMISE_HOT, MINIMISE_PRESSED, CLOSE_NORMAL,
                                  CLOSE_HOT, CLOSE_PRESSED})
             QTest::newRow(tile) << tile << QSize(TILE_WIDTH, TILE_HEIGHT);
-        QTest::newRow("icon 16") << ICON_16 << QSize(16, 16);
-        QTest::newRow("icon 32") << ICON_32 << QSize(32, 32);
-        QTest::newRow("icon 48") << ICON_48 << QSize(48, 48);
-        QTest::newRow("icon 128") << ICON_128 << QSize(128, 128);
+        for (const IconPicture& icon : ICON_PICTURES)
+            QTest::newRow(icon.path) << icon.path << QSize(icon.size, icon.size);
     }
     void reads_every_compiled_in_picture() {
         QFETCH(QString, path);

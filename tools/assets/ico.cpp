@@ -1,6 +1,7 @@
 #include "ico.h"
 
 #include "bmp.h"
+#include "png.h"
 
 #include <stdexcept>
 
@@ -14,13 +15,8 @@ std::uint32_t mask_row_size(int width) {
     return (static_cast<std::uint32_t>(width) + 31) / 32 * 4;
 }
 
-std::uint32_t entry_size(const Image& image) {
-    const auto width = static_cast<std::uint32_t>(image.width());
-    const auto height = static_cast<std::uint32_t>(image.height());
-    return BMP_INFO_HEADER_SIZE + width * height * 4 + mask_row_size(image.width()) * height;
-}
-
-void put_dib(Bytes& out, const Image& image) {
+Bytes dib(const Image& image) {
+    Bytes out;
     const auto pixels = static_cast<std::uint32_t>(image.width() * image.height() * 4);
     // An icon DIB counts the colour rows and the mask rows in its height.
     put_bmp_info_header(out, image.width(), 2 * image.height(), 32,
@@ -41,6 +37,11 @@ void put_dib(Bytes& out, const Image& image) {
         }
         out.insert(out.end(), row.begin(), row.end());
     }
+    return out;
+}
+
+Bytes entry(const Image& image) {
+    return image.width() >= PNG_FRAME_SIZE ? encode_png(image) : dib(image);
 }
 
 } // namespace
@@ -51,22 +52,25 @@ Bytes encode_ico(const std::vector<Image>& images) {
     put_u16_le(out, TYPE_ICON);
     put_u16_le(out, static_cast<std::uint32_t>(images.size()));
 
+    std::vector<Bytes> entries;
     std::uint32_t offset =
         ICONDIR_SIZE + ICONDIRENTRY_SIZE * static_cast<std::uint32_t>(images.size());
     for (const Image& image : images) {
         if (image.width() != image.height() || image.width() > 256) {
             throw std::invalid_argument("icon images must be square and at most 256 pixels");
         }
+        entries.push_back(entry(image));
+        const auto size = static_cast<std::uint32_t>(entries.back().size());
         const auto side = static_cast<std::uint8_t>(image.width() == 256 ? 0 : image.width());
         out.insert(out.end(), {side, side, 0, 0}); // width, height, palette size, reserved
         put_u16_le(out, 1);                        // planes
         put_u16_le(out, 32);                       // bits per pixel
-        put_u32_le(out, entry_size(image));
+        put_u32_le(out, size);
         put_u32_le(out, offset);
-        offset += entry_size(image);
+        offset += size;
     }
-    for (const Image& image : images) {
-        put_dib(out, image);
+    for (const Bytes& bytes : entries) {
+        out.insert(out.end(), bytes.begin(), bytes.end());
     }
     return out;
 }

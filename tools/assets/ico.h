@@ -5,6 +5,8 @@
 
 #include <vector>
 
-// An icon file holding one 32-bit BGRA DIB entry per image (straight alpha, with the 1-bit mask
-// that older readers use), in the order given. Images must be square, 1 to 256 pixels.
+// An icon file holding one entry per image, in the order given: a PNG from PNG_FRAME_SIZE up, a
+// 32-bit BGRA DIB below (straight alpha, with the 1-bit mask that older readers use). Images must
+// be square, 1 to 256 pixels.
+inline constexpr int PNG_FRAME_SIZE = 64;
 Bytes encode_ico(const std::vector<Image>& images);

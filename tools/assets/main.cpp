@@ -5,6 +5,7 @@
 #include "ico.h"
 #include "icon.h"
 #include "png.h"
+#include "resources/resource_paths.h"
 #include "skin.h"
 #include "tiles.h"
 
@@ -30,17 +31,16 @@ constexpr TileFile TILE_FILES[] = {
     {"close_pressed.bmp", TileGlyph::Close, TileState::Pressed},
 };
 
-constexpr int ICON_SIZES[] = {16, 32, 48, 128};
-
 void write_all(const std::string& directory) {
     write_file(directory + "/skin.bmp", encode_bmp24(draw_skin()));
     for (const TileFile& tile : TILE_FILES) {
         write_file(directory + "/" + tile.name, encode_bmp24(draw_tile(tile.glyph, tile.state)));
     }
     std::vector<Image> icons;
-    for (const int size : ICON_SIZES) {
-        icons.push_back(draw_icon(size));
-        write_file(directory + "/icon-" + std::to_string(size) + ".png", encode_png(icons.back()));
+    for (const IconPicture& icon : ICON_PICTURES) {
+        icons.push_back(draw_icon(icon.size));
+        write_file(directory + "/icon-" + std::to_string(icon.size) + ".png",
+                   encode_png(icons.back()));
     }
     write_file(directory + "/zembri.ico", encode_ico(icons));
 }
