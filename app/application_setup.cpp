@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QNetworkProxyFactory>
 #include <QTranslator>
 
 namespace {
@@ -38,6 +39,9 @@ void configure_application() {
     QApplication::setQuitOnLastWindowClosed(false);
 
     use_platform_fonts();
+
+    // The version check and the page view reach the web the way the system's browser does.
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
 
     QIcon icon;
     for (const IconPicture& picture : ICON_PICTURES)

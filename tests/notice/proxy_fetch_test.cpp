@@ -1,7 +1,6 @@
 #include "notice/fetch.h"
 #include "raw_http_server.h"
 #include "tests/support/gui_test_main.h"
-#include "ui/limited_get.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -51,7 +50,7 @@ QByteArray proxy_setting(const RawHttpServer& proxy, const QByteArray& user_info
 }
 
 // The limit plus room for a loaded machine.
-constexpr qint64 LIMIT_WITH_SLACK_MS = LimitedGet::TIME_LIMIT_MS + 8000;
+constexpr qint64 LIMIT_WITH_SLACK_MS = NOTICE_FETCH_LIMITS.time_limit_ms + 8000;
 
 } // namespace
 
@@ -113,7 +112,7 @@ class ProxyFetchTest : public QObject {
         clock.start();
         QCOMPARE(fetch_body("http://notice.invalid/wintrel/ipc.txt"), QByteArray());
         const qint64 waited = clock.elapsed();
-        QVERIFY2(waited >= LimitedGet::TIME_LIMIT_MS && waited < LIMIT_WITH_SLACK_MS,
+        QVERIFY2(waited >= NOTICE_FETCH_LIMITS.time_limit_ms && waited < LIMIT_WITH_SLACK_MS,
                  QByteArray::number(waited));
         QCOMPARE(proxy.requests(), QStringList{"GET http://notice.invalid/wintrel/ipc.txt"});
         QTRY_COMPARE(proxy.open_connections(), 0);

@@ -1,4 +1,4 @@
-#include "ui/limited_get.h"
+#include "net/limited_get.h"
 
 #include <QLocale>
 #include <QNetworkProxy>
@@ -50,7 +50,8 @@ QByteArray request_for(const QUrl& url, const std::optional<QNetworkProxy>& http
 
 } // namespace
 
-LimitedGet::LimitedGet(const QUrl& url, QObject* parent) : QObject(parent) {
+LimitedGet::LimitedGet(const QUrl& url, const FetchLimits& limits, QObject* parent)
+    : QObject(parent), reader_(limits.max_head_bytes, limits.max_body_bytes) {
     deadline_.setSingleShot(true);
     deadline_.setTimerType(Qt::PreciseTimer);
     connect(&deadline_, &QTimer::timeout, this, &LimitedGet::fail);
@@ -61,7 +62,6 @@ LimitedGet::LimitedGet(const QUrl& url, QObject* parent) : QObject(parent) {
         deadline_.start(0);
         return;
     }
-    QNetworkProxyFactory::setUseSystemConfiguration(true);
     // Over TLS the socket tunnels through an HTTP proxy, as browsers do too.
     const std::optional<QNetworkProxy> http_proxy = tls ? std::nullopt : http_proxy_for(url);
     request_ = request_for(url, http_proxy);
@@ -88,7 +88,7 @@ LimitedGet::LimitedGet(const QUrl& url, QObject* parent) : QObject(parent) {
         socket_->connectToHost(url.host(), static_cast<quint16>(url.port(HTTP_PORT)));
     }
     // One limit for the whole fetch, from the name lookup to the body's last byte.
-    deadline_.start(TIME_LIMIT_MS);
+    deadline_.start(limits.time_limit_ms);
 }
 
 LimitedGet::~LimitedGet() {

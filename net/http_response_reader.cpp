@@ -1,4 +1,4 @@
-#include "ui/http_response_reader.h"
+#include "net/http_response_reader.h"
 
 #include <QList>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/http_response_reader.h"
+#include "net/fetch_limits.h"
+#include "net/http_response_reader.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -9,21 +10,18 @@
 #include <QUrl>
 #include <memory>
 
-// One HTTP or HTTPS GET held to the limits of the notice fetches: no redirect followed, only a 200
-// answer counts, at most MAX_HEAD_BYTES of status line and headers, MAX_BODY_BYTES of body and
-// TIME_LIMIT_MS in all. Anything else fails, and a failure has an empty body. Over TLS the
-// server's certificate and name are checked the way Qt does by default, and any TLS error fails.
-// The system's proxy is used; a plain http URL is asked of an HTTP proxy in full.
+// One HTTP or HTTPS GET held to its caller's limits: no redirect followed, only a 200 answer
+// counts, and the head, the body and the time stay within the limits. Anything else fails, and a
+// failure has an empty body. Over TLS the server's certificate and name are checked the way Qt
+// does by default, and any TLS error fails. The application's proxy setting is used; a plain http
+// URL is asked of an HTTP proxy in full.
 class LimitedGet : public QObject {
     Q_OBJECT
   public:
-    static constexpr int TIME_LIMIT_MS = 5000;
-    static constexpr qsizetype MAX_BODY_BYTES = 64 * 1024;
-    static constexpr qsizetype MAX_HEAD_BYTES = 16 * 1024;
     // What one read from the connection takes at most.
     static constexpr qsizetype READ_BYTES = 16 * 1024;
 
-    explicit LimitedGet(const QUrl& url, QObject* parent = nullptr);
+    LimitedGet(const QUrl& url, const FetchLimits& limits, QObject* parent = nullptr);
     ~LimitedGet() override; // abandons a fetch in progress
 
     bool done() const { return done_; }
@@ -48,6 +46,6 @@ class LimitedGet : public QObject {
     QByteArray request_;
     std::unique_ptr<QTcpSocket> socket_; // a TLS socket for https
     QTimer deadline_;
-    HttpResponseReader reader_{MAX_HEAD_BYTES, MAX_BODY_BYTES};
+    HttpResponseReader reader_;
     bool done_ = false;
 };

@@ -1,5 +1,5 @@
+#include "net/http_response_reader.h"
 #include "tests/support/row_name.h"
-#include "ui/http_response_reader.h"
 
 #include <gtest/gtest.h>
 
