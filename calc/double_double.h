@@ -63,3 +63,13 @@ inline DoubleDouble multiply(DoubleDouble a, double b) {
     product.lo += a.lo * b;
     return quick_two_sum(product.hi, product.lo);
 }
+
+// a / b for b != 0: two correction steps on the quotient of the leading parts.
+inline DoubleDouble divide(DoubleDouble a, DoubleDouble b) {
+    const double q1 = a.hi / b.hi;
+    DoubleDouble rest = add(a, negate(multiply(b, q1)));
+    const double q2 = rest.hi / b.hi;
+    rest = add(rest, negate(multiply(b, q2)));
+    const double q3 = rest.hi / b.hi;
+    return add(quick_two_sum(q1, q2), {q3, 0.0});
+}

@@ -2,36 +2,12 @@
 
 #include "calc/double_bits.h"
 #include "calc/wide_calculator.h"
+#include "calc/wide_double_double.h"
 
 namespace {
 
 // Far beyond the 106 bits a double-double holds.
 constexpr int TABLE_BITS = 192;
-
-// The first `count` significant bits of v, as a double.
-double leading_bits(const WideValue& v, int count) {
-    const int length = v.magnitude.bit_length();
-    if (length == 0) {
-        return 0.0;
-    }
-    const int shift = length > count ? length - count : 0;
-    const double magnitude = scale_by_power_of_two(
-        static_cast<double>(v.magnitude.bits_from(shift)), shift - TABLE_BITS);
-    return v.negative ? -magnitude : magnitude;
-}
-
-// v minus its leading `count` bits, which are returned.
-double take_leading_bits(const WideCalculator& calc, WideValue& v, int count) {
-    const double leading = leading_bits(v, count);
-    WideValue taken = calc.from_double(-leading);
-    v = calc.add(v, taken);
-    return leading;
-}
-
-DoubleDouble to_double_double(const WideCalculator& calc, WideValue v) {
-    const double hi = take_leading_bits(calc, v, 53);
-    return quick_two_sum(hi, leading_bits(v, 53));
-}
 
 LogExpTables build_tables() {
     const WideCalculator calc(TABLE_BITS);
@@ -68,7 +44,7 @@ LogExpTables build_tables() {
     WideValue ln2 = calc.ln2();
     tables.ln2[0] = take_leading_bits(calc, ln2, 35);
     tables.ln2[1] = take_leading_bits(calc, ln2, 53);
-    tables.ln2[2] = leading_bits(ln2, 53);
+    tables.ln2[2] = leading_bits(calc, ln2, 53);
     return tables;
 }
 

@@ -3,6 +3,7 @@
 #include "calc/double_bits.h"
 #include "calc/dyadic_power.h"
 #include "calc/fast_log_exp.h"
+#include "calc/fast_sine_cosine.h"
 #include "calc/nearest_double.h"
 #include "calc/wide_calculator.h"
 
@@ -53,6 +54,9 @@ template <typename Evaluate> double refine(int extra_bits, Evaluate evaluate) {
 }
 
 std::optional<double> signed_nearest(DoubleDouble v, int scale) {
+    if (v.hi == 0) {
+        return std::nullopt;
+    }
     const bool negative = v.hi < 0;
     const std::optional<double> d =
         nearest_if_decided(negative ? negate(v) : v, scale, FAST_RELATIVE_ERROR);
@@ -126,6 +130,10 @@ double nearest_power_of_positive(double x, double y) {
 
 namespace {
 
+// Below this, sin t and tan t differ from t, and cos t from 1, by less than a quarter of the gap
+// to the next double (t^2/6, t^2/3 and t^2/2 relative): they round to t and to 1.
+constexpr double SMALL_ANGLE = 0x1p-27;
+
 // Tiny angles need fraction bits for their own size.
 int angle_extra_bits(double t) {
     return std::max(0, -binary_exponent(t));
@@ -137,8 +145,11 @@ double nearest_sin(double t) {
     if (!std::isfinite(t)) {
         return not_a_number;
     }
-    if (t == 0) {
+    if (std::fabs(t) < SMALL_ANGLE) {
         return t;
+    }
+    if (const std::optional<double> d = signed_nearest(fast_sine_cosine(t).sine, 0)) {
+        return *d;
     }
     return refine(angle_extra_bits(t), [t](const WideCalculator& calc) {
         return fixed_point(calc, calc.sine_cosine(t).sine);
@@ -149,8 +160,11 @@ double nearest_cos(double t) {
     if (!std::isfinite(t)) {
         return not_a_number;
     }
-    if (t == 0) {
+    if (std::fabs(t) < SMALL_ANGLE) {
         return 1.0;
+    }
+    if (const std::optional<double> d = signed_nearest(fast_sine_cosine(t).cosine, 0)) {
+        return *d;
     }
     return refine(angle_extra_bits(t), [t](const WideCalculator& calc) {
         return fixed_point(calc, calc.sine_cosine(t).cosine);
@@ -161,8 +175,12 @@ double nearest_tan(double t) {
     if (!std::isfinite(t)) {
         return not_a_number;
     }
-    if (t == 0) {
+    if (std::fabs(t) < SMALL_ANGLE) {
         return t;
+    }
+    const SineCosine fast = fast_sine_cosine(t);
+    if (const std::optional<double> d = signed_nearest(divide(fast.sine, fast.cosine), 0)) {
+        return *d;
     }
     return refine(angle_extra_bits(t), [t](const WideCalculator& calc) {
         const WideSineCosine sc = calc.sine_cosine(t);

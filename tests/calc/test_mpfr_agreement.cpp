@@ -31,10 +31,7 @@ constexpr double LARGEST = std::numeric_limits<double>::max();
 constexpr double inf = std::numeric_limits<double>::infinity();
 
 constexpr std::uint64_t SEED = 20240521;
-// Angles cost the most, the far ones above all: fewer of them keep the sanitizer build quick.
-constexpr int DRAWS = 2000;
-constexpr int ANGLE_DRAWS = 600;
-constexpr int FAR_ANGLE_DRAWS = 200;
+constexpr int DRAWS = 4000;
 
 // Uniform over the bit patterns from low to high, both positive: every binade alike.
 double any_between(Random& random, double low, double high) {
@@ -120,51 +117,51 @@ const RandomFamily RANDOM_FAMILIES[] = {
      [](Random& r) {
          return RoundedCall{EXP, uniform(r, 709.0, 709.8)};
      }},
-    {"SinTypedDegrees", ANGLE_DRAWS,
+    {"SinTypedDegrees", DRAWS,
      [](Random& r) {
          return RoundedCall{SIN, degrees_to_radians(uniform(r, -1e6, 1e6))};
      }},
-    {"CosTypedDegrees", ANGLE_DRAWS,
+    {"CosTypedDegrees", DRAWS,
      [](Random& r) {
          return RoundedCall{COS, degrees_to_radians(uniform(r, -1e6, 1e6))};
      }},
-    {"TanTypedDegrees", ANGLE_DRAWS,
+    {"TanTypedDegrees", DRAWS,
      [](Random& r) {
          return RoundedCall{TAN, degrees_to_radians(uniform(r, -1e6, 1e6))};
      }},
-    {"SinWholeDegrees", ANGLE_DRAWS,
+    {"SinWholeDegrees", DRAWS,
      [](Random& r) {
          return RoundedCall{SIN, degrees_to_radians(whole(r, -1000000, 1000000))};
      }},
-    {"CosWholeDegrees", ANGLE_DRAWS,
+    {"CosWholeDegrees", DRAWS,
      [](Random& r) {
          return RoundedCall{COS, degrees_to_radians(whole(r, -1000000, 1000000))};
      }},
-    {"TanWholeDegrees", ANGLE_DRAWS,
+    {"TanWholeDegrees", DRAWS,
      [](Random& r) {
          return RoundedCall{TAN, degrees_to_radians(whole(r, -1000000, 1000000))};
      }},
-    {"SinOneTurn", ANGLE_DRAWS,
+    {"SinOneTurn", DRAWS,
      [](Random& r) {
          return RoundedCall{SIN, uniform(r, -7, 7)};
      }},
-    {"CosOneTurn", ANGLE_DRAWS,
+    {"CosOneTurn", DRAWS,
      [](Random& r) {
          return RoundedCall{COS, uniform(r, -7, 7)};
      }},
-    {"TanOneTurn", ANGLE_DRAWS,
+    {"TanOneTurn", DRAWS,
      [](Random& r) {
          return RoundedCall{TAN, uniform(r, -7, 7)};
      }},
-    {"SinAnyAngle", FAR_ANGLE_DRAWS,
+    {"SinAnyAngle", DRAWS,
      [](Random& r) {
          return RoundedCall{SIN, either_sign(r, any_between(r, SMALLEST, LARGEST))};
      }},
-    {"CosAnyAngle", FAR_ANGLE_DRAWS,
+    {"CosAnyAngle", DRAWS,
      [](Random& r) {
          return RoundedCall{COS, either_sign(r, any_between(r, SMALLEST, LARGEST))};
      }},
-    {"TanAnyAngle", FAR_ANGLE_DRAWS,
+    {"TanAnyAngle", DRAWS,
      [](Random& r) {
          return RoundedCall{TAN, either_sign(r, any_between(r, SMALLEST, LARGEST))};
      }},
@@ -233,7 +230,7 @@ Calls next_to_multiples_of_half_pi() {
 // The windows' own poles and zeros: whole multiples of 90 degrees, converted with the short π.
 Calls quarter_turns_in_degrees() {
     Calls calls;
-    for (int k = -720; k <= 720; ++k) {
+    for (int k = -4000; k <= 4000; ++k) {
         for (const RoundedFunction f : ANGLE_FUNCTIONS) {
             calls.push_back({f, degrees_to_radians(90.0 * k)});
         }
