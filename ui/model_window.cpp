@@ -56,15 +56,14 @@ void ModelWindow::build_controls() {
 
 void ModelWindow::bind_events() {
     for (const Binding& binding : def_.clicks) {
-        auto* button = qobject_cast<QAbstractButton*>(control(binding.control));
-        Q_ASSERT_X(button, binding.control, "click bound to a control that is not a button");
+        auto* button = qobject_cast<QAbstractButton*>(find_control(binding.control));
+        if (!button)
+            missing(binding.control, "button");
         connect(button, &QAbstractButton::clicked, this,
                 [this, handler = binding.handler] { handler(*this); });
     }
     for (const Binding& binding : def_.ticks) {
-        ModelTimer* t = timer(binding.control);
-        Q_ASSERT_X(t, binding.control, "tick bound to a control that is not a timer");
-        connect(t, &ModelTimer::ticked, this,
+        connect(timer(binding.control), &ModelTimer::ticked, this,
                 [this, handler = binding.handler] { handler(*this); });
     }
 }
@@ -72,7 +71,7 @@ void ModelWindow::bind_events() {
 void ModelWindow::apply_tab_order() {
     std::vector<const ControlDef*> ordered;
     for (const ControlDef& row : def_.controls)
-        if (row.tab_order != NO_TAB_ORDER && control(row.name))
+        if (row.tab_order != NO_TAB_ORDER && find_control(row.name))
             ordered.push_back(&row);
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](auto* a, auto* b) { return a->tab_order < b->tab_order; });
@@ -80,14 +79,26 @@ void ModelWindow::apply_tab_order() {
         setTabOrder(control(ordered[i - 1]->name), control(ordered[i]->name));
 }
 
-QWidget* ModelWindow::control(std::string_view name) const {
+void ModelWindow::missing(std::string_view name, const char* kind) const {
+    qFatal("%s has no %s named %.*s", def_.name, kind, static_cast<int>(name.size()), name.data());
+}
+
+QWidget* ModelWindow::find_control(std::string_view name) const {
     auto it = controls_.find(name);
     return it == controls_.end() ? nullptr : it->second;
 }
 
+QWidget* ModelWindow::control(std::string_view name) const {
+    if (QWidget* widget = find_control(name))
+        return widget;
+    missing(name, "control");
+}
+
 ModelTimer* ModelWindow::timer(std::string_view name) const {
     auto it = timers_.find(name);
-    return it == timers_.end() ? nullptr : it->second;
+    if (it == timers_.end())
+        missing(name, "timer");
+    return it->second;
 }
 
 std::string ModelWindow::text(std::string_view name) const {
@@ -104,7 +115,7 @@ std::string ModelWindow::text(std::string_view name) const {
         return utf8(label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         return utf8(button->text());
-    return {};
+    missing(name, "control with a text");
 }
 
 namespace {
@@ -130,6 +141,8 @@ void ModelWindow::set_text(std::string_view name, std::string_view text) {
         label->setText(qs(text));
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(qs(text));
+    } else {
+        missing(name, "control with a text");
     }
 }
 
@@ -146,18 +159,18 @@ void ModelWindow::append_text(std::string_view name, std::string_view text) {
 }
 
 void ModelWindow::set_focus(std::string_view name) {
-    if (QWidget* widget = control(name))
-        widget->setFocus(Qt::OtherFocusReason);
+    control(name)->setFocus(Qt::OtherFocusReason);
 }
 
 void ModelWindow::set_interval(std::string_view name, int milliseconds) {
-    if (ModelTimer* t = timer(name))
-        t->set_interval(milliseconds);
+    timer(name)->set_interval(milliseconds);
 }
 
 void ModelWindow::set_address(std::string_view name, std::string_view address) {
-    if (auto* view = qobject_cast<HtmlView*>(control(name)))
-        view->set_address(qs(address));
+    auto* view = qobject_cast<HtmlView*>(find_control(name));
+    if (!view)
+        missing(name, "page view");
+    view->set_address(qs(address));
 }
 
 void ModelWindow::set_title(std::string_view title) {

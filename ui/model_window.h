@@ -13,7 +13,8 @@ class ModelTimer;
 class QPushButton;
 
 // A top-level window built from its definition. Handlers act on it only through the operations
-// below, naming controls as the definition does.
+// below, naming controls as the definition does. A name the window has no control of the right
+// kind for is a programming error: it ends the program with a message that names it.
 class ModelWindow : public QWidget {
     Q_OBJECT
   public:
@@ -22,8 +23,10 @@ class ModelWindow : public QWidget {
     const WindowDef& def() const { return def_; }
     std::string_view name() const { return def_.name; }
 
-    QWidget* control(std::string_view name) const; // nullptr for timers and unknown names
-    ModelTimer* timer(std::string_view name) const;
+    QWidget* control(std::string_view name) const;  // never nullptr
+    ModelTimer* timer(std::string_view name) const; // never nullptr
+    // nullptr for timers and unknown names: for names that come from outside the program.
+    QWidget* find_control(std::string_view name) const;
 
     // Content of an edit or combo box; the empty text when nothing is there or chosen.
     std::string text(std::string_view control) const;
@@ -48,6 +51,7 @@ class ModelWindow : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    [[noreturn]] void missing(std::string_view name, const char* kind) const;
     void build_controls();
     void bind_events();
     void apply_tab_order();

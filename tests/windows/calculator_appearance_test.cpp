@@ -65,7 +65,7 @@ ModelWindow* load(const QString& name) {
 QStringList explicit_fonts(const ModelWindow& window) {
     QStringList found;
     for (const ControlDef& row : window.def().controls) {
-        const QWidget* widget = window.control(row.name);
+        const QWidget* widget = window.find_control(row.name);
         if (widget && widget->testAttribute(Qt::WA_SetFont))
             found << QStringLiteral("%1=%2")
                          .arg(QString::fromUtf8(row.name))

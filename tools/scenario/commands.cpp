@@ -115,7 +115,7 @@ NamedControl find_control(const std::string& reference) {
                               ? current_window()
                               : open_window_named(reference.substr(0, slash));
     const std::string name = slash == std::string::npos ? reference : reference.substr(slash + 1);
-    QWidget* widget = window->control(name);
+    QWidget* widget = window->find_control(name);
     if (!widget)
         fail("unknown control " + name + " in " + std::string(window->name()));
     return {window, widget, name};
