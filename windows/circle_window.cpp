@@ -6,11 +6,17 @@
 
 namespace {
 
+// The controls the handlers use.
+constexpr const char* RADIUS = "度数6";
+constexpr const char* AREA = "结果为6";
+constexpr const char* CIRCUMFERENCE = "结果为7";
+constexpr const char* COMPUTE = "圆";
+
 // One radius gives both results, the area first.
 void compute(ModelWindow& w) {
-    const double radius = text_to_number(w.text("度数6"));
-    w.set_text("结果为6", number_to_text(calc_circle_area(radius)));
-    w.set_text("结果为7", number_to_text(calc_circumference(radius)));
+    const double radius = text_to_number(w.text(RADIUS));
+    w.set_text(AREA, number_to_text(calc_circle_area(radius)));
+    w.set_text(CIRCUMFERENCE, number_to_text(calc_circumference(radius)));
 }
 
 // The caption holds an ordinary space between its two characters.
@@ -20,17 +26,17 @@ const WindowDef definition{
     .controls = {
         // name        kind                    text      left top w    h   tab           spoken
         {"透明标签1",  Kind::TransparentLabel, "半径",   8,   8,  33,  12, NO_TAB_ORDER, OWN_TEXT},
-        {"度数6",      Kind::Edit,             "",       49,  5,  94,  18, NO_TAB_ORDER, "半径",   {.input = Input::FloatNumber}},
-        {"圆",         Kind::Button,           "计 算",  148, 4,  48,  20, NO_TAB_ORDER, OWN_TEXT, {.default_button = true}},
+        {RADIUS,       Kind::Edit,             "",       49,  5,  94,  18, NO_TAB_ORDER, "半径",   {.input = Input::FloatNumber}},
+        {COMPUTE,      Kind::Button,           "计 算",  148, 4,  48,  20, NO_TAB_ORDER, OWN_TEXT, {.default_button = true}},
         {"透明标签2",  Kind::TransparentLabel, "面积为", 4,   35, 41,  12, NO_TAB_ORDER, OWN_TEXT},
-        {"结果为6",    Kind::Edit,             "",       49,  32, 146, 18, NO_TAB_ORDER, "面积",   {.input = Input::ReadOnly}},
+        {AREA,         Kind::Edit,             "",       49,  32, 146, 18, NO_TAB_ORDER, "面积",   {.input = Input::ReadOnly}},
         {"透明标签3",  Kind::TransparentLabel, "周长为", 4,   63, 41,  12, NO_TAB_ORDER, OWN_TEXT},
-        {"结果为7",    Kind::Edit,             "",       49,  60, 146, 18, NO_TAB_ORDER, "周长",   {.input = Input::ReadOnly}},
+        {CIRCUMFERENCE, Kind::Edit,             "",       49,  60, 146, 18, NO_TAB_ORDER, "周长",   {.input = Input::ReadOnly}},
     },
-    .created = [](ModelWindow& w) { w.set_focus("度数6"); },
+    .created = [](ModelWindow& w) { w.set_focus(RADIUS); },
     .closing = close_to_main,
     .clicks = {
-        {"圆", compute},
+        {COMPUTE, compute},
     },
 };
 // clang-format on

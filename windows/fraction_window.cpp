@@ -13,30 +13,43 @@
 
 namespace {
 
+// The controls the handlers use.
+constexpr const char* NUMERATOR_1 = "分1";
+constexpr const char* DENOMINATOR_1 = "母1";
+constexpr const char* OPERATOR = "符号";
+constexpr const char* NUMERATOR_2 = "分2";
+constexpr const char* DENOMINATOR_2 = "母2";
+constexpr const char* INTEGER_PART = "整数";
+constexpr const char* NUMERATOR_3 = "分3";
+constexpr const char* DENOMINATOR_3 = "母3";
+constexpr const char* COMPUTE = "按钮_计算";
+constexpr const char* CLEAR = "按钮1";
+
 void on_calculate(ModelWindow& w) {
-    const std::optional<Operator> op = operator_from_text(w.text("符号"));
+    const std::optional<Operator> op = operator_from_text(w.text(OPERATOR));
     if (!op)
         return;
-    const std::optional<FractionResult> result =
-        calc_fraction(*op, text_to_number(w.text("分1")), text_to_number(w.text("母1")),
-                      text_to_number(w.text("分2")), text_to_number(w.text("母2")));
+    const std::optional<FractionResult> result = calc_fraction(
+        *op, text_to_number(w.text(NUMERATOR_1)), text_to_number(w.text(DENOMINATOR_1)),
+        text_to_number(w.text(NUMERATOR_2)), text_to_number(w.text(DENOMINATOR_2)));
     if (!result) {
         message_box(OUT_OF_RANGE_TEXT, Icon::Warning, ERROR_TITLE);
         return;
     }
-    w.set_text("整数", number_to_text(result->integer_part));
-    w.set_text("母3", number_to_text(result->denominator));
-    w.set_text("分3", number_to_text(result->numerator));
+    w.set_text(INTEGER_PART, number_to_text(result->integer_part));
+    w.set_text(DENOMINATOR_3, number_to_text(result->denominator));
+    w.set_text(NUMERATOR_3, number_to_text(result->numerator));
 }
 
 void on_clear(ModelWindow& w) {
-    for (const char* field : {"分1", "分2", "分3", "母1", "母2", "母3", "整数"})
+    for (const char* field : {NUMERATOR_1, NUMERATOR_2, NUMERATOR_3, DENOMINATOR_1, DENOMINATOR_2,
+                              DENOMINATOR_3, INTEGER_PART})
         w.set_text(field, "");
-    w.set_focus("母1");
+    w.set_focus(DENOMINATOR_1);
 }
 
 void on_created(ModelWindow& w) {
-    w.set_focus("母1");
+    w.set_focus(DENOMINATOR_1);
 }
 
 const Settings INPUT{.input = Input::FloatNumber, .text_colour = BLACK};
@@ -46,27 +59,27 @@ const Settings OUTPUT{.input = Input::ReadOnly, .text_colour = BLACK};
 const WindowDef definition{
     .name = "窗口_分数四则运算", .title = "Zembri计算 - 分数四则运算", .width = 313, .height = 170, .framed = true,
     .controls = {
-        // name        kind                    text        left top  w   h   tab           spoken
-        {"母1",        Kind::Edit,             "",         11,  114, 39, 26, 0,            "第一个分数的分母", INPUT},
-        {"分1",        Kind::Edit,             "",         10,  39,  39, 26, 1,            "第一个分数的分子", INPUT},
-        {"符号",       Kind::Combo,            "",         56,  78,  49, 20, 2,            "运算符号",         {.items = OPERATOR_ITEMS, .chosen = 0}},
-        {"母2",        Kind::Edit,             "",         113, 114, 39, 26, 3,            "第二个分数的分母", INPUT},
-        {"分2",        Kind::Edit,             "",         112, 38,  39, 26, 4,            "第二个分数的分子", INPUT},
-        {"按钮_计算",  Kind::Button,           "计算(&O)", 217, 5,   83, 27, 5,            OWN_TEXT,           {.default_button = true}},
-        {"按钮1",      Kind::Button,           "清空(&Q)", 128, 6,   80, 24, 6,            OWN_TEXT},
-        {"整数",       Kind::Edit,             "",         209, 75,  39, 26, 7,            "结果的整数部分",   OUTPUT},
-        {"母3",        Kind::Edit,             "",         258, 115, 39, 26, 8,            "结果的分母",       OUTPUT},
-        {"分3",        Kind::Edit,             "",         258, 38,  39, 26, 9,            "结果的分子",       OUTPUT},
-        {"外形框1",    Kind::LineShape,        "",         10,  87,  39, 2,  NO_TAB_ORDER, DECORATION},
-        {"外形框2",    Kind::LineShape,        "",         112, 87,  39, 2,  NO_TAB_ORDER, DECORATION},
-        {"外形框3",    Kind::LineShape,        "",         258, 88,  39, 2,  NO_TAB_ORDER, DECORATION},
-        {"透明标签1",  Kind::TransparentLabel, "＝",       164, 71,  40, 34, NO_TAB_ORDER, OWN_TEXT,           {.align = Align::Left, .font = SONG_35}},
+        // name         kind                    text        left top  w   h   tab           spoken
+        {DENOMINATOR_1, Kind::Edit,             "",         11,  114, 39, 26, 0,            "第一个分数的分母", INPUT},
+        {NUMERATOR_1,   Kind::Edit,             "",         10,  39,  39, 26, 1,            "第一个分数的分子", INPUT},
+        {OPERATOR,      Kind::Combo,            "",         56,  78,  49, 20, 2,            "运算符号",         {.items = OPERATOR_ITEMS, .chosen = 0}},
+        {DENOMINATOR_2, Kind::Edit,             "",         113, 114, 39, 26, 3,            "第二个分数的分母", INPUT},
+        {NUMERATOR_2,   Kind::Edit,             "",         112, 38,  39, 26, 4,            "第二个分数的分子", INPUT},
+        {COMPUTE,       Kind::Button,           "计算(&O)", 217, 5,   83, 27, 5,            OWN_TEXT,           {.default_button = true}},
+        {CLEAR,         Kind::Button,           "清空(&Q)", 128, 6,   80, 24, 6,            OWN_TEXT},
+        {INTEGER_PART,  Kind::Edit,             "",         209, 75,  39, 26, 7,            "结果的整数部分",   OUTPUT},
+        {DENOMINATOR_3, Kind::Edit,             "",         258, 115, 39, 26, 8,            "结果的分母",       OUTPUT},
+        {NUMERATOR_3,   Kind::Edit,             "",         258, 38,  39, 26, 9,            "结果的分子",       OUTPUT},
+        {"外形框1",     Kind::LineShape,        "",         10,  87,  39, 2,  NO_TAB_ORDER, DECORATION},
+        {"外形框2",     Kind::LineShape,        "",         112, 87,  39, 2,  NO_TAB_ORDER, DECORATION},
+        {"外形框3",     Kind::LineShape,        "",         258, 88,  39, 2,  NO_TAB_ORDER, DECORATION},
+        {"透明标签1",   Kind::TransparentLabel, "＝",       164, 71,  40, 34, NO_TAB_ORDER, OWN_TEXT,           {.align = Align::Left, .font = SONG_35}},
     },
     .created = on_created,
     .closing = close_to_main,
     .clicks = {
-        {"按钮_计算", on_calculate},
-        {"按钮1",     on_clear},
+        {COMPUTE, on_calculate},
+        {CLEAR,   on_clear},
     },
 };
 // clang-format on

@@ -22,11 +22,22 @@ constexpr int FADE_STEPS = 255;
 constexpr int SECOND_CHECK_DELAY_MS = 1000;
 constexpr QColor SHAPE_KEY{KEY_COLOUR.red, KEY_COLOUR.green, KEY_COLOUR.blue};
 
+// The controls the handlers use.
+constexpr const char* TITLE_LABEL = "透明标签_标题";
+constexpr const char* WELCOME_LABEL = "透明标签_欢迎";
+constexpr const char* MINIMISE_PICTURE_BUTTON = "图形按钮_最小化";
+constexpr const char* EXIT_PICTURE_BUTTON = "图形按钮_退出";
+constexpr const char* ABOUT_BUTTON = "按钮_关于";
+constexpr const char* EXIT_BUTTON = "按钮_退出";
+constexpr const char* FADE_TIMER = "时钟1";
+constexpr const char* SECOND_CHECK_TIMER = "时钟2";
+constexpr const char* PAGE_VIEW = "超文本浏览框1";
+
 void on_created(ModelWindow& w) {
     apply_visual_style();
     w.set_title(PRODUCT_TITLE);
-    w.set_text("透明标签_标题", PRODUCT_TITLE);
-    w.set_text("透明标签_欢迎", WELCOME_TEXT);
+    w.set_text(TITLE_LABEL, PRODUCT_TITLE);
+    w.set_text(WELCOME_LABEL, WELCOME_TEXT);
     const QPixmap skin = load_picture(SKIN_PICTURE);
     w.set_background(skin);
     w.set_shape(skin, SHAPE_KEY);
@@ -37,7 +48,7 @@ void on_created(ModelWindow& w) {
 }
 
 void on_fade_tick(ModelWindow& w) {
-    w.set_interval("时钟1", 0);
+    w.set_interval(FADE_TIMER, 0);
     const QPointer<ModelWindow> alive(&w);
     for (int opacity = 1; opacity <= FADE_STEPS; ++opacity) {
         w.set_opacity(opacity);
@@ -46,19 +57,19 @@ void on_fade_tick(ModelWindow& w) {
         if (!alive || program::ended())
             return;
     }
-    w.set_interval("时钟2", SECOND_CHECK_DELAY_MS);
+    w.set_interval(SECOND_CHECK_TIMER, SECOND_CHECK_DELAY_MS);
 }
 
 // Once per run: the second version check, then the visit of the product page in the hidden view.
 void on_second_check_tick(ModelWindow& w, NoticeHost& notice) {
-    w.set_interval("时钟2", 0);
+    w.set_interval(SECOND_CHECK_TIMER, 0);
     const QPointer<ModelWindow> alive(&w);
     check_for_update(notice, SECOND_NOTICE_PATH, BUILT_IN_VERSION);
     // The message box lets other events run; the program may have ended meanwhile.
     if (!alive)
         return;
-    w.set_address("超文本浏览框1", "");
-    w.set_address("超文本浏览框1", notice.address(PRODUCT_PAGE_PATH));
+    w.set_address(PAGE_VIEW, "");
+    w.set_address(PAGE_VIEW, notice.address(PRODUCT_PAGE_PATH));
 }
 
 void exit_program(ModelWindow&) {
@@ -86,12 +97,12 @@ constexpr int BUTTON_HEIGHT = 25;
 std::vector<ControlDef> controls() {
     // clang-format off
     std::vector<ControlDef> rows{
-        // name                kind                    text              left top  w    h    tab           spoken
-        {"透明标签1",          Kind::TransparentLabel, "",               0,   24,  296, 248, NO_TAB_ORDER, DECORATION},
-        {"透明标签_标题",      Kind::TransparentLabel, "",               TITLE_TEXT_LEFT, TITLE_TEXT_TOP, TITLE_TEXT_WIDTH, TITLE_TEXT_HEIGHT, NO_TAB_ORDER, OWN_TEXT, {.align = Align::Left, .disabled = true}},
-        {"图形按钮_最小化",    Kind::PictureButton,    "",               MINIMISE_TILE_LEFT, TILES_TOP, TILE_WIDTH, TILE_HEIGHT, NO_TAB_ORDER, "最小化", {.pictures = MINIMISE_PICTURES}},
-        {"图形按钮_退出",      Kind::PictureButton,    "",               CLOSE_TILE_LEFT, TILES_TOP, TILE_WIDTH, TILE_HEIGHT, NO_TAB_ORDER, "退出", {.pictures = EXIT_PICTURES}},
-        {"透明标签_欢迎",      Kind::TransparentLabel, "欢　迎",         10,  33,  272, 12,  NO_TAB_ORDER, OWN_TEXT},
+        // name                   kind                    text              left top  w    h    tab           spoken
+        {"透明标签1",             Kind::TransparentLabel, "",               0,   24,  296, 248, NO_TAB_ORDER, DECORATION},
+        {TITLE_LABEL,             Kind::TransparentLabel, "",               TITLE_TEXT_LEFT, TITLE_TEXT_TOP, TITLE_TEXT_WIDTH, TITLE_TEXT_HEIGHT, NO_TAB_ORDER, OWN_TEXT, {.align = Align::Left, .disabled = true}},
+        {MINIMISE_PICTURE_BUTTON, Kind::PictureButton,    "",               MINIMISE_TILE_LEFT, TILES_TOP, TILE_WIDTH, TILE_HEIGHT, NO_TAB_ORDER, "最小化", {.pictures = MINIMISE_PICTURES}},
+        {EXIT_PICTURE_BUTTON,     Kind::PictureButton,    "",               CLOSE_TILE_LEFT, TILES_TOP, TILE_WIDTH, TILE_HEIGHT, NO_TAB_ORDER, "退出", {.pictures = EXIT_PICTURES}},
+        {WELCOME_LABEL,           Kind::TransparentLabel, "欢　迎",         10,  33,  272, 12,  NO_TAB_ORDER, OWN_TEXT},
     };
     // clang-format on
     for (const Calculator& c : calculators())
@@ -99,12 +110,12 @@ std::vector<ControlDef> controls() {
                         BUTTON_HEIGHT, NO_TAB_ORDER, OWN_TEXT});
     // clang-format off
     rows.insert(rows.end(), {
-        {"按钮_关于",          Kind::Button,           "关　于",         24,  229, BUTTON_WIDTH, BUTTON_HEIGHT, NO_TAB_ORDER, OWN_TEXT},
-        {"按钮_退出",          Kind::Button,           "退　出",         175, 229, BUTTON_WIDTH, BUTTON_HEIGHT, NO_TAB_ORDER, OWN_TEXT},
-        {"标签1",              Kind::Label,            "",               145, 56,  1,   192, NO_TAB_ORDER, DECORATION, {.vertical_gradient = true}},
-        {"时钟1",              Kind::Timer,            "",               0,   0,   0,   0,   NO_TAB_ORDER, OWN_TEXT,   {.interval = 500}},
-        {"时钟2",              Kind::Timer,            "",               0,   0,   0,   0,   NO_TAB_ORDER, OWN_TEXT,   {.interval = 0}},
-        {"超文本浏览框1",      Kind::Html,             "",               80,  84,  100, 100, NO_TAB_ORDER, DECORATION, {.hidden = true}},
+        {ABOUT_BUTTON,            Kind::Button,           "关　于",         24,  229, BUTTON_WIDTH, BUTTON_HEIGHT, NO_TAB_ORDER, OWN_TEXT},
+        {EXIT_BUTTON,             Kind::Button,           "退　出",         175, 229, BUTTON_WIDTH, BUTTON_HEIGHT, NO_TAB_ORDER, OWN_TEXT},
+        {"标签1",                 Kind::Label,            "",               145, 56,  1,   192, NO_TAB_ORDER, DECORATION, {.vertical_gradient = true}},
+        {FADE_TIMER,              Kind::Timer,            "",               0,   0,   0,   0,   NO_TAB_ORDER, OWN_TEXT,   {.interval = 500}},
+        {SECOND_CHECK_TIMER,      Kind::Timer,            "",               0,   0,   0,   0,   NO_TAB_ORDER, OWN_TEXT,   {.interval = 0}},
+        {PAGE_VIEW,               Kind::Html,             "",               80,  84,  100, 100, NO_TAB_ORDER, DECORATION, {.hidden = true}},
     });
     // clang-format on
     return rows;
@@ -112,10 +123,10 @@ std::vector<ControlDef> controls() {
 
 std::vector<Binding> clicks() {
     std::vector<Binding> bindings{
-        {"图形按钮_最小化", [](ModelWindow& w) { w.minimise(); }},
-        {"图形按钮_退出", exit_program},
-        {"按钮_退出", exit_program},
-        {"按钮_关于", on_about},
+        {MINIMISE_PICTURE_BUTTON, [](ModelWindow& w) { w.minimise(); }},
+        {EXIT_PICTURE_BUTTON, exit_program},
+        {EXIT_BUTTON, exit_program},
+        {ABOUT_BUTTON, on_about},
     };
     for (const Calculator& calculator : calculators())
         bindings.push_back({calculator.button, open_window(calculator.window)});
@@ -133,8 +144,8 @@ WindowDef main_window_def(NoticeHost& notice) {
         .closing = {},
         .clicks = clicks(),
         .ticks = {
-            {"时钟1", on_fade_tick},
-            {"时钟2", [&notice](ModelWindow& w) { on_second_check_tick(w, notice); }},
+            {FADE_TIMER, on_fade_tick},
+            {SECOND_CHECK_TIMER, [&notice](ModelWindow& w) { on_second_check_tick(w, notice); }},
         },
     };
     // clang-format on

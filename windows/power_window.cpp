@@ -8,27 +8,34 @@
 
 namespace {
 
+// The controls the handlers use.
+constexpr const char* BASE = "数1";
+constexpr const char* EXPONENT = "数2";
+constexpr const char* POWER = "数3";
+constexpr const char* CLEAR = "按钮1";
+constexpr const char* COMPUTE = "乘方";
+
 // A refused computation leaves every field as it was. The exponent is read only once the base
 // has been accepted.
 void compute(ModelWindow& w) {
-    const double base = text_to_number(w.text("数1"));
+    const double base = text_to_number(w.text(BASE));
     if (near_zero(base)) {
         message_box("被乘方数不能为0！", Icon::Warning, ERROR_TITLE);
         return;
     }
-    const double exponent = text_to_number(w.text("数2"));
+    const double exponent = text_to_number(w.text(EXPONENT));
     if (near_zero(exponent)) {
         message_box("乘方次数不能为0！", Icon::Warning, ERROR_TITLE);
         return;
     }
-    w.set_text("数3", number_to_text(calc_power(base, exponent)));
+    w.set_text(POWER, number_to_text(calc_power(base, exponent)));
 }
 
 void clear(ModelWindow& w) {
-    w.set_text("数1", "");
-    w.set_text("数2", "");
-    w.set_text("数3", "");
-    w.set_focus("数1");
+    w.set_text(BASE, "");
+    w.set_text(EXPONENT, "");
+    w.set_text(POWER, "");
+    w.set_focus(BASE);
 }
 
 // clang-format off
@@ -37,19 +44,19 @@ const WindowDef definition{
     .controls = {
         // name        kind                    text        left top w    h   tab           spoken
         {"透明标签1",  Kind::TransparentLabel, "被乘方数", 8,   5,  63,  18, NO_TAB_ORDER, OWN_TEXT},
-        {"数1",        Kind::Edit,             "",         64,  4,  84,  20, NO_TAB_ORDER, "被乘方数", {.input = Input::DecimalText}},
-        {"按钮1",      Kind::Button,           "清空(&D)", 153, 4,  84,  22, NO_TAB_ORDER, OWN_TEXT},
+        {BASE,         Kind::Edit,             "",         64,  4,  84,  20, NO_TAB_ORDER, "被乘方数", {.input = Input::DecimalText}},
+        {CLEAR,        Kind::Button,           "清空(&D)", 153, 4,  84,  22, NO_TAB_ORDER, OWN_TEXT},
         {"透明标签2",  Kind::TransparentLabel, "乘方次数", 8,   32, 63,  18, NO_TAB_ORDER, OWN_TEXT},
-        {"数2",        Kind::Edit,             "",         64,  31, 84,  20, NO_TAB_ORDER, "乘方次数", {.input = Input::DecimalText}},
-        {"乘方",       Kind::Button,           "计算(&J)", 153, 31, 84,  22, NO_TAB_ORDER, OWN_TEXT,   {.font = SONG_12, .default_button = true}},
+        {EXPONENT,     Kind::Edit,             "",         64,  31, 84,  20, NO_TAB_ORDER, "乘方次数", {.input = Input::DecimalText}},
+        {COMPUTE,      Kind::Button,           "计算(&J)", 153, 31, 84,  22, NO_TAB_ORDER, OWN_TEXT,   {.font = SONG_12, .default_button = true}},
         {"透明标签3",  Kind::TransparentLabel, "乘方结果", 8,   59, 63,  18, NO_TAB_ORDER, OWN_TEXT},
-        {"数3",        Kind::Edit,             "",         64,  58, 174, 20, NO_TAB_ORDER, "乘方结果", {.input = Input::ReadOnly}},
+        {POWER,        Kind::Edit,             "",         64,  58, 174, 20, NO_TAB_ORDER, "乘方结果", {.input = Input::ReadOnly}},
     },
-    .created = [](ModelWindow& w) { w.set_focus("数1"); },
+    .created = [](ModelWindow& w) { w.set_focus(BASE); },
     .closing = close_to_main,
     .clicks = {
-        {"乘方",  compute},
-        {"按钮1", clear},
+        {COMPUTE, compute},
+        {CLEAR,   clear},
     },
 };
 // clang-format on

@@ -15,24 +15,31 @@
 
 namespace {
 
+// The controls the handlers use.
+constexpr const char* DROP_COUNT = "去掉";
+constexpr const char* MARK = "输入";
+constexpr const char* ADD = "比赛得分";
+constexpr const char* COMPUTE = "确认并且计算";
+constexpr const char* REPORT = "得分情况";
+
 constexpr const char* MARK_SEPARATOR = "　";
 
 std::unique_ptr<ScoreSheet> sheet;
 
 void on_created(ModelWindow& w) {
-    w.set_focus("去掉");
+    w.set_focus(DROP_COUNT);
 }
 
 void on_add(ModelWindow& w) {
     if (sheet->clear_before_next_mark) {
-        w.set_text("得分情况", "");
+        w.set_text(REPORT, "");
         sheet->clear_before_next_mark = false;
     }
-    const std::string typed = w.text("输入");
-    w.append_text("得分情况", concat_texts({typed, MARK_SEPARATOR}));
+    const std::string typed = w.text(MARK);
+    w.append_text(REPORT, concat_texts({typed, MARK_SEPARATOR}));
     sheet->marks.push_back(nearest_single(text_to_number(typed)));
-    w.set_text("输入", "");
-    w.set_focus("输入");
+    w.set_text(MARK, "");
+    w.set_focus(MARK);
 }
 
 std::string marks_line(const std::vector<float>& marks) {
@@ -63,16 +70,16 @@ const char* refusal_text(ScoreRefusal refusal) {
 }
 
 void on_compute(ModelWindow& w) {
-    const std::string drop_text = w.text("去掉");
+    const std::string drop_text = w.text(DROP_COUNT);
     const auto outcome = calc_trimmed_scores(sheet->marks, text_to_number(drop_text));
     if (const auto* refusal = std::get_if<ScoreRefusal>(&outcome)) {
         message_box(refusal_text(*refusal), Icon::Information, ERROR_TITLE);
         return;
     }
-    w.append_text("得分情况", report(std::get<TrimmedScores>(outcome), drop_text));
+    w.append_text(REPORT, report(std::get<TrimmedScores>(outcome), drop_text));
     sheet->marks.clear();
     sheet->clear_before_next_mark = true;
-    w.set_focus("比赛得分");
+    w.set_focus(ADD);
 }
 
 // clang-format off
@@ -81,18 +88,18 @@ const WindowDef definition{
     .controls = {
         // name           kind                    text                      left top w    h    tab           spoken
         {"透明标签1",     Kind::TransparentLabel, "去掉几个最高分和最低分", 7,   4,  78,  24,  NO_TAB_ORDER, OWN_TEXT,                 {.align = Align::Left, .word_wrap = true}},
-        {"去掉",          Kind::Edit,             "",                       89,  6,  129, 20,  NO_TAB_ORDER, "去掉几个最高分和最低分", {.input = Input::DecimalText}},
+        {DROP_COUNT,      Kind::Edit,             "",                       89,  6,  129, 20,  NO_TAB_ORDER, "去掉几个最高分和最低分", {.input = Input::DecimalText}},
         {"透明标签2",     Kind::TransparentLabel, "依次输入分数",           8,   42, 100, 12,  NO_TAB_ORDER, OWN_TEXT,                 {.align = Align::Left}},
-        {"输入",          Kind::Edit,             "",                       89,  38, 81,  20,  NO_TAB_ORDER, "输入一个分数",           {.input = Input::DecimalText}},
-        {"比赛得分",      Kind::Button,           "添 加",                  172, 36, 50,  24,  NO_TAB_ORDER, OWN_TEXT,                 {.font = SONG_12, .default_button = true}},
-        {"确认并且计算",  Kind::Button,           "确认并计算(&A)",         5,   65, 217, 25,  NO_TAB_ORDER, OWN_TEXT,                 {.font = SONG_12}},
-        {"得分情况",      Kind::Edit,             "",                       5,   96, 217, 111, NO_TAB_ORDER, "得分情况",               {.input = Input::ReadOnly, .align = Align::Left, .multi_line = true, .tab_stop = false}},
+        {MARK,            Kind::Edit,             "",                       89,  38, 81,  20,  NO_TAB_ORDER, "输入一个分数",           {.input = Input::DecimalText}},
+        {ADD,             Kind::Button,           "添 加",                  172, 36, 50,  24,  NO_TAB_ORDER, OWN_TEXT,                 {.font = SONG_12, .default_button = true}},
+        {COMPUTE,         Kind::Button,           "确认并计算(&A)",         5,   65, 217, 25,  NO_TAB_ORDER, OWN_TEXT,                 {.font = SONG_12}},
+        {REPORT,          Kind::Edit,             "",                       5,   96, 217, 111, NO_TAB_ORDER, "得分情况",               {.input = Input::ReadOnly, .align = Align::Left, .multi_line = true, .tab_stop = false}},
     },
     .created = on_created,
     .closing = close_to_main,
     .clicks = {
-        {"比赛得分",     on_add},
-        {"确认并且计算", on_compute},
+        {ADD,     on_add},
+        {COMPUTE, on_compute},
     },
 };
 // clang-format on

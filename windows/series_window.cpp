@@ -11,6 +11,14 @@
 
 namespace {
 
+// The controls the handlers use.
+constexpr const char* START = "起始数";
+constexpr const char* END = "结束数";
+constexpr const char* STEP = "每次增加数";
+constexpr const char* SUM = "连加的结果";
+constexpr const char* COMPUTE = "连加";
+constexpr const char* CLEAR = "按钮1";
+
 // Adding term by term takes about 5 ns a term: from here on a sum takes a third of a second or
 // more, so it runs behind a progress dialog instead of freezing the window.
 constexpr std::int32_t TERMS_RUN_IN_BACKGROUND = 1 << 26;
@@ -20,7 +28,7 @@ constexpr const char* END_NOT_ABOVE_START_TEXT = "结束数不能小于或等于
 void show_outcome(ModelWindow& w, const SeriesResult& result) {
     switch (result.outcome) {
     case SeriesOutcome::Sum:
-        w.set_text("连加的结果", number_to_text(result.sum));
+        w.set_text(SUM, number_to_text(result.sum));
         break;
     case SeriesOutcome::EndNotAboveStart:
         message_box(END_NOT_ABOVE_START_TEXT, Icon::Warning, ERROR_TITLE);
@@ -37,9 +45,9 @@ void on_sum(ModelWindow& w) {
     // Enter reaches the window's default button even while its progress dialog is up.
     if (computing_in_background(w))
         return;
-    const double start = text_to_number(w.text("起始数"));
-    const double end = text_to_number(w.text("结束数"));
-    const double step = text_to_number(w.text("每次增加数"));
+    const double start = text_to_number(w.text(START));
+    const double end = text_to_number(w.text(END));
+    const double step = text_to_number(w.text(STEP));
     if (series_term_run_length(start, end, step) < TERMS_RUN_IN_BACKGROUND) {
         show_outcome(w, calc_series_sum(start, end, step));
         return;
@@ -56,9 +64,9 @@ void on_sum(ModelWindow& w) {
 void on_clear(ModelWindow& w) {
     if (computing_in_background(w))
         return;
-    for (const char* field : {"起始数", "结束数", "每次增加数", "连加的结果"})
+    for (const char* field : {START, END, STEP, SUM})
         w.set_text(field, "");
-    w.set_focus("起始数");
+    w.set_focus(START);
 }
 
 // clang-format off
@@ -66,22 +74,22 @@ const WindowDef definition{
     .name = "窗口_连加", .title = "Zembri计算 - 连加", .width = 233, .height = 119, .framed = true,
     .controls = {
         // name          kind                    text          left top w    h   tab           spoken
-        {"起始数",       Kind::Edit,             "",           65,  3,  110, 20, 0,            "起始数",     {.input = Input::DecimalText}},
-        {"结束数",       Kind::Edit,             "",           65,  27, 110, 20, 1,            "结束数",     {.input = Input::DecimalText}},
-        {"每次增加数",   Kind::Edit,             "",           65,  48, 110, 20, 2,            "每次增加数", {.input = Input::DecimalText}},
-        {"连加的结果",   Kind::Edit,             "",           65,  70, 155, 20, 3,            "连加的结果", {.input = Input::ReadOnly}},
-        {"按钮1",        Kind::Button,           "清空",       179, 3,  45,  30, 4,            OWN_TEXT},
-        {"连加",         Kind::Button,           "计算",       178, 38, 45,  30, 5,            OWN_TEXT,     {.font = SONG_12, .default_button = true}},
+        {START,          Kind::Edit,             "",           65,  3,  110, 20, 0,            "起始数",     {.input = Input::DecimalText}},
+        {END,            Kind::Edit,             "",           65,  27, 110, 20, 1,            "结束数",     {.input = Input::DecimalText}},
+        {STEP,           Kind::Edit,             "",           65,  48, 110, 20, 2,            "每次增加数", {.input = Input::DecimalText}},
+        {SUM,            Kind::Edit,             "",           65,  70, 155, 20, 3,            "连加的结果", {.input = Input::ReadOnly}},
+        {CLEAR,          Kind::Button,           "清空",       179, 3,  45,  30, 4,            OWN_TEXT},
+        {COMPUTE,        Kind::Button,           "计算",       178, 38, 45,  30, 5,            OWN_TEXT,     {.font = SONG_12, .default_button = true}},
         {"透明标签1",    Kind::TransparentLabel, "起始数",     2,   4,  60,  18, NO_TAB_ORDER, OWN_TEXT,     {.align = Align::Right}},
         {"透明标签2",    Kind::TransparentLabel, "结束数",     2,   28, 60,  18, NO_TAB_ORDER, OWN_TEXT,     {.align = Align::Right}},
         {"透明标签3",    Kind::TransparentLabel, "每次增加数", 2,   49, 60,  18, NO_TAB_ORDER, OWN_TEXT,     {.align = Align::Right}},
         {"透明标签4",    Kind::TransparentLabel, "连加的结果", 2,   72, 60,  18, NO_TAB_ORDER, OWN_TEXT,     {.align = Align::Right}},
     },
-    .created = [](ModelWindow& w) { w.set_focus("起始数"); },
+    .created = [](ModelWindow& w) { w.set_focus(START); },
     .closing = close_to_main,
     .clicks = {
-        {"连加",  on_sum},
-        {"按钮1", on_clear},
+        {COMPUTE, on_sum},
+        {CLEAR,   on_clear},
     },
 };
 // clang-format on

@@ -6,6 +6,11 @@
 
 namespace {
 
+// The controls the handlers use.
+constexpr const char* RADICAND = "数5";
+constexpr const char* ROOT = "数4";
+constexpr const char* COMPUTE = "开方";
+
 // The caption holds an ideographic space between its two characters.
 // clang-format off
 const WindowDef definition{
@@ -13,15 +18,15 @@ const WindowDef definition{
     .controls = {
         // name        kind                    text        left top w    h   tab           spoken
         {"透明标签1",  Kind::TransparentLabel, "被开方数", 4,   5,  63,  18, NO_TAB_ORDER, OWN_TEXT},
-        {"数5",        Kind::Edit,             "",         70,  4,  118, 20, NO_TAB_ORDER, "被开方数", {.input = Input::DecimalText}},
-        {"开方",       Kind::Button,           "计　算",   197, 4,  72,  22, NO_TAB_ORDER, OWN_TEXT,   {.font = SONG_12, .default_button = true}},
+        {RADICAND,     Kind::Edit,             "",         70,  4,  118, 20, NO_TAB_ORDER, "被开方数", {.input = Input::DecimalText}},
+        {COMPUTE,      Kind::Button,           "计　算",   197, 4,  72,  22, NO_TAB_ORDER, OWN_TEXT,   {.font = SONG_12, .default_button = true}},
         {"透明标签2",  Kind::TransparentLabel, "开方结果", 4,   33, 63,  18, NO_TAB_ORDER, OWN_TEXT},
-        {"数4",        Kind::Edit,             "",         70,  32, 199, 20, NO_TAB_ORDER, "开方结果", {.input = Input::ReadOnly}},
+        {ROOT,         Kind::Edit,             "",         70,  32, 199, 20, NO_TAB_ORDER, "开方结果", {.input = Input::ReadOnly}},
     },
-    .created = [](ModelWindow& w) { w.set_focus("数5"); },
+    .created = [](ModelWindow& w) { w.set_focus(RADICAND); },
     .closing = close_to_main,
     .clicks = {
-        {"开方", apply_to_field("数5", calc_square_root, "数4")},
+        {COMPUTE, apply_to_field(RADICAND, calc_square_root, ROOT)},
     },
 };
 // clang-format on
