@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 // Qt resource paths of the pictures compiled into the program.
 inline constexpr const char* SKIN_PICTURE = ":/skin.bmp";
 inline constexpr const char* MINIMISE_NORMAL = ":/min_normal.bmp";
@@ -8,6 +11,19 @@ inline constexpr const char* MINIMISE_PRESSED = ":/min_pressed.bmp";
 inline constexpr const char* CLOSE_NORMAL = ":/close_normal.bmp";
 inline constexpr const char* CLOSE_HOT = ":/close_hot.bmp";
 inline constexpr const char* CLOSE_PRESSED = ":/close_pressed.bmp";
+
+// Display scales in percent besides 100 % that the skin and the picture buttons are drawn for.
+inline constexpr int PICTURE_SCALES[] = {125, 150, 175, 200, 250, 300};
+
+// Where the picture at `path` lies drawn for a scale: a PNG of the same name in the folder
+// scale-N beside it, so ":/skin.bmp" at 150 % is ":/scale-150/skin.png".
+inline std::string scaled_path(std::string_view path, int percent) {
+    const std::size_t name = path.find_last_of(":/") + 1;
+    const std::size_t extension = path.rfind('.');
+    return std::string(path.substr(0, name)) + "scale-" + std::to_string(percent) + "/" +
+           std::string(path.substr(name, extension - name)) + ".png";
+}
+
 inline constexpr const char* QT_CATALOGUE = ":/translations/qtbase_zh_CN.qm";
 
 // The program icon: the small (16) and large (32) window icons at every display scale from 100 %

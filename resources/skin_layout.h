@@ -30,5 +30,8 @@ struct SkinColour {
 };
 inline constexpr SkinColour KEY_COLOUR{0, 255, 0};
 
-// Key-coloured pixels on the outermost rows of each corner, counted from the corner.
+// Key-coloured pixels on the outermost rows of each corner, counted from the corner: those whose
+// centres lie outside a circle of CORNER_RADIUS that touches both sides, which at other scales
+// rounds the corners alike.
 inline constexpr int CORNER_CUT[] = {4, 2, 1, 1};
+inline constexpr int CORNER_RADIUS = 6;

@@ -18,3 +18,20 @@ std::set<std::pair<int, int>> expected_key_pixels() {
     }
     return pixels;
 }
+
+std::set<std::pair<int, int>> round_corner_pixels(int width, int height, double radius) {
+    std::set<std::pair<int, int>> pixels;
+    for (int dy = 0; dy < radius; ++dy) {
+        for (int dx = 0; dx < radius; ++dx) {
+            const double x = radius - (dx + 0.5);
+            const double y = radius - (dy + 0.5);
+            if (x > 0 && y > 0 && x * x + y * y > radius * radius) {
+                pixels.insert({dx, dy});
+                pixels.insert({width - 1 - dx, dy});
+                pixels.insert({dx, height - 1 - dy});
+                pixels.insert({width - 1 - dx, height - 1 - dy});
+            }
+        }
+    }
+    return pixels;
+}

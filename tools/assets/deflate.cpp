@@ -12,7 +12,10 @@ constexpr std::size_t WINDOW = 32768;
 constexpr std::size_t MIN_MATCH = 3;
 constexpr std::size_t MAX_MATCH = 258;
 constexpr int HASH_BITS = 15;
-constexpr int MAX_CHAIN = 1024;
+// Enough searching to find the repeats of pictures: a longer search gains a few bytes at most.
+constexpr int MAX_CHAIN = 512;
+// A match this long is taken without a look at the next byte.
+constexpr std::size_t LAZY_LIMIT = 64;
 constexpr std::size_t NO_POSITION = static_cast<std::size_t>(-1);
 
 constexpr int END_OF_BLOCK = 256;
@@ -131,7 +134,10 @@ std::vector<Token> tokens_of(const Bytes& data) {
             match = matcher.longest_at(position);
             continue;
         }
-        const auto next = matcher.longest_at(position + 1);
+        // Looking at the next byte also remembers its position.
+        const bool looked_ahead = match.first < LAZY_LIMIT;
+        const auto next = looked_ahead ? matcher.longest_at(position + 1)
+                                       : std::pair<std::size_t, std::size_t>{0, 0};
         if (next.first > match.first) {
             tokens.push_back({0, data[position]});
             ++position;
@@ -139,7 +145,8 @@ std::vector<Token> tokens_of(const Bytes& data) {
             continue;
         }
         tokens.push_back({static_cast<int>(match.first), static_cast<int>(match.second)});
-        for (std::size_t skipped = position + 2; skipped < position + match.first; ++skipped) {
+        for (std::size_t skipped = position + (looked_ahead ? 2 : 1);
+             skipped < position + match.first; ++skipped) {
             matcher.insert(skipped);
         }
         position += match.first;

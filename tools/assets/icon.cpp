@@ -151,7 +151,8 @@ void fill_faceted(Image& icon, const Pencil& pencil, Shape shape, const Rgba (&c
             const int v = to_uv(p).v;
             return v >= bounds[facet] && v < bounds[facet + 1];
         };
-        fill(icon, whole(icon), intersect(shape, band), colours[facet]);
+        // The cheap test first: it turns most samples away.
+        fill(icon, whole(icon), intersect(band, shape), colours[facet]);
     }
 }
 
@@ -172,20 +173,20 @@ void draw_pencil(Image& icon, const Scale& s) {
         };
     };
     const auto body = pencil_outline(pencil, 0);
-    fill_faceted(icon, pencil, intersect(body, along(pencil.point, pencil.wood_end)), WOOD);
-    fill(icon, whole(icon), intersect(body, along(pencil.point, pencil.lead_end)), LEAD);
-    fill_faceted(icon, pencil, intersect(body, along(pencil.wood_end, pencil.ferrule)), PAINT);
-    fill_faceted(icon, pencil, intersect(body, along(pencil.ferrule, pencil.eraser)), FERRULE);
+    fill_faceted(icon, pencil, intersect(along(pencil.point, pencil.wood_end), body), WOOD);
+    fill(icon, whole(icon), intersect(along(pencil.point, pencil.lead_end), body), LEAD);
+    fill_faceted(icon, pencil, intersect(along(pencil.wood_end, pencil.ferrule), body), PAINT);
+    fill_faceted(icon, pencil, intersect(along(pencil.ferrule, pencil.eraser), body), FERRULE);
     if (s.size() >= 32) {
         const int groove = s.sub(2);
         const int third = (pencil.eraser - pencil.ferrule) / 3;
         for (int k = 1; k <= 2; ++k) {
             const int u = pencil.ferrule + k * third;
-            fill(icon, whole(icon), intersect(body, along(u - groove / 2, u + groove / 2)),
+            fill(icon, whole(icon), intersect(along(u - groove / 2, u + groove / 2), body),
                  FERRULE_GROOVE);
         }
     }
-    fill_faceted(icon, pencil, intersect(body, along(pencil.eraser, pencil.end + SUB)), ERASER);
+    fill_faceted(icon, pencil, intersect(along(pencil.eraser, pencil.end + SUB), body), ERASER);
 }
 
 } // namespace

@@ -10,31 +10,56 @@
 #include "tiles.h"
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 struct TileFile {
-    const char* name;
+    const char* path;
     TileGlyph glyph;
     TileState state;
 };
 
 constexpr TileFile TILE_FILES[] = {
-    {"min_normal.bmp", TileGlyph::Minimise, TileState::Normal},
-    {"min_hot.bmp", TileGlyph::Minimise, TileState::Hot},
-    {"min_pressed.bmp", TileGlyph::Minimise, TileState::Pressed},
-    {"close_normal.bmp", TileGlyph::Close, TileState::Normal},
-    {"close_hot.bmp", TileGlyph::Close, TileState::Hot},
-    {"close_pressed.bmp", TileGlyph::Close, TileState::Pressed},
+    {MINIMISE_NORMAL, TileGlyph::Minimise, TileState::Normal},
+    {MINIMISE_HOT, TileGlyph::Minimise, TileState::Hot},
+    {MINIMISE_PRESSED, TileGlyph::Minimise, TileState::Pressed},
+    {CLOSE_NORMAL, TileGlyph::Close, TileState::Normal},
+    {CLOSE_HOT, TileGlyph::Close, TileState::Hot},
+    {CLOSE_PRESSED, TileGlyph::Close, TileState::Pressed},
 };
 
-void write_all(const std::string& directory) {
-    write_file(directory + "/skin.bmp", encode_bmp24(draw_skin()));
+// The file a resource path names, within the resources folder.
+std::string_view file_of(std::string_view path) {
+    return path.substr(path.find_last_of(":/") + 1);
+}
+
+// At 100 % the pictures are the BMP files the program is specified with; at other scales PNGs.
+void write_pictures(const std::string& directory, PixelScale scale) {
+    const auto write = [&](const char* design_path, const Image& image) {
+        if (scale.is_design()) {
+            write_file(directory + "/" + std::string(file_of(design_path)), encode_bmp24(image));
+            return;
+        }
+        const std::filesystem::path target =
+            directory + "/" + scaled_path(file_of(design_path), scale.percent());
+        std::filesystem::create_directories(target.parent_path());
+        write_file(target.string(), encode_png(image));
+    };
+    write(SKIN_PICTURE, draw_skin(scale));
     for (const TileFile& tile : TILE_FILES) {
-        write_file(directory + "/" + tile.name, encode_bmp24(draw_tile(tile.glyph, tile.state)));
+        write(tile.path, draw_tile(tile.glyph, tile.state, scale));
+    }
+}
+
+void write_all(const std::string& directory) {
+    write_pictures(directory, PixelScale(100));
+    for (const int percent : PICTURE_SCALES) {
+        write_pictures(directory, PixelScale(percent));
     }
     std::vector<Image> icons;
     for (const IconPicture& icon : ICON_PICTURES) {

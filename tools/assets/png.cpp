@@ -8,8 +8,8 @@
 
 namespace {
 
+constexpr std::uint8_t COLOUR_TYPE_RGB = 2;
 constexpr std::uint8_t COLOUR_TYPE_RGBA = 6;
-constexpr std::size_t BYTES_PER_PIXEL = 4;
 
 std::uint32_t crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0) {
     static const std::array<std::uint32_t, 256> table = [] {
@@ -53,39 +53,61 @@ int paeth(int left, int up, int up_left) {
     return to_up <= to_up_left ? up : up_left;
 }
 
-// The row filtered by each of the five filter types, indexed by type.
-std::array<Bytes, 5> filtered_rows(const Bytes& row, const Bytes& previous) {
-    std::array<Bytes, 5> rows;
-    for (std::size_t type = 0; type < rows.size(); ++type) {
-        rows[type].reserve(row.size() + 1);
-        rows[type].push_back(static_cast<std::uint8_t>(type));
+bool opaque(const Image& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.at(x, y).a != 255) {
+                return false;
+            }
+        }
     }
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        const int x = row[i];
-        const int left = i >= BYTES_PER_PIXEL ? row[i - BYTES_PER_PIXEL] : 0;
-        const int up = previous[i];
-        const int up_left = i >= BYTES_PER_PIXEL ? previous[i - BYTES_PER_PIXEL] : 0;
-        rows[0].push_back(byte(x));
-        rows[1].push_back(byte(x - left));
-        rows[2].push_back(byte(x - up));
-        rows[3].push_back(byte(x - (left + up) / 2));
-        rows[4].push_back(byte(x - paeth(left, up, up_left)));
-    }
-    return rows;
+    return true;
 }
 
-// Small differences compress best: each row takes the filter whose bytes, read as signed
-// numbers, add up to the least.
-std::size_t cost(const Bytes& filtered) {
-    std::size_t sum = 0;
-    for (std::size_t i = 1; i < filtered.size(); ++i) {
-        sum += filtered[i] < 128 ? filtered[i] : 256u - filtered[i];
+constexpr int FILTER_TYPES = 5;
+
+// Byte i of `row` as filter `type` writes it.
+std::uint8_t filtered(int type, const Bytes& row, const Bytes& previous, std::size_t i,
+                      std::size_t bytes_per_pixel) {
+    const int x = row[i];
+    const int left = i >= bytes_per_pixel ? row[i - bytes_per_pixel] : 0;
+    const int up = previous[i];
+    switch (type) {
+    case 1:
+        return byte(x - left);
+    case 2:
+        return byte(x - up);
+    case 3:
+        return byte(x - (left + up) / 2);
+    case 4:
+        return byte(x - paeth(left, up, i >= bytes_per_pixel ? previous[i - bytes_per_pixel] : 0));
+    default:
+        return byte(x);
     }
-    return sum;
 }
 
-Bytes scanlines(const Image& image) {
-    const std::size_t row_size = static_cast<std::size_t>(image.width()) * BYTES_PER_PIXEL;
+// Small differences compress best: a row takes the filter whose bytes, read as signed numbers,
+// add up to the least.
+int best_filter(const Bytes& row, const Bytes& previous, std::size_t bytes_per_pixel) {
+    int best = 0;
+    std::size_t least = 0;
+    for (int type = 0; type < FILTER_TYPES; ++type) {
+        std::size_t sum = 0;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const std::uint8_t value = filtered(type, row, previous, i, bytes_per_pixel);
+            sum += value < 128 ? value : 256u - value;
+        }
+        if (type == 0 || sum < least) {
+            best = type;
+            least = sum;
+        }
+    }
+    return best;
+}
+
+Bytes scanlines(const Image& image, bool with_alpha) {
+    const std::size_t bytes_per_pixel = with_alpha ? 4 : 3;
+    const std::size_t row_size = static_cast<std::size_t>(image.width()) * bytes_per_pixel;
     Bytes out;
     out.reserve(static_cast<std::size_t>(image.height()) * (1 + row_size));
     Bytes previous(row_size, 0);
@@ -94,16 +116,16 @@ Bytes scanlines(const Image& image) {
         row.reserve(row_size);
         for (int x = 0; x < image.width(); ++x) {
             const Rgba pixel = image.at(x, y);
-            row.insert(row.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
-        }
-        const std::array<Bytes, 5> candidates = filtered_rows(row, previous);
-        const Bytes* best = &candidates[0];
-        for (const Bytes& candidate : candidates) {
-            if (cost(candidate) < cost(*best)) {
-                best = &candidate;
+            row.insert(row.end(), {pixel.r, pixel.g, pixel.b});
+            if (with_alpha) {
+                row.push_back(pixel.a);
             }
         }
-        out.insert(out.end(), best->begin(), best->end());
+        const int type = best_filter(row, previous, bytes_per_pixel);
+        out.push_back(static_cast<std::uint8_t>(type));
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            out.push_back(filtered(type, row, previous, i, bytes_per_pixel));
+        }
         previous = std::move(row);
     }
     return out;
@@ -117,9 +139,11 @@ Bytes encode_png(const Image& image) {
     Bytes header;
     put_u32_be(header, static_cast<std::uint32_t>(image.width()));
     put_u32_be(header, static_cast<std::uint32_t>(image.height()));
-    header.insert(header.end(), {8, COLOUR_TYPE_RGBA, 0, 0, 0}); // depth, colour, methods
+    const bool with_alpha = !opaque(image);
+    const std::uint8_t colour_type = with_alpha ? COLOUR_TYPE_RGBA : COLOUR_TYPE_RGB;
+    header.insert(header.end(), {8, colour_type, 0, 0, 0}); // depth, colour, methods
     put_chunk(out, "IHDR", header);
-    put_chunk(out, "IDAT", zlib_compress(scanlines(image)));
+    put_chunk(out, "IDAT", zlib_compress(scanlines(image, with_alpha)));
     put_chunk(out, "IEND", {});
     return out;
 }

@@ -5,6 +5,8 @@
 #include "shapes.h"
 #include "skin.h"
 
+#include <algorithm>
+
 namespace {
 
 struct TileLook {
@@ -72,28 +74,45 @@ TileLook look(TileGlyph glyph, TileState state) {
             {116, 42, 32, 255}, {96, 32, 24, 255},  {180, 180, 180, 255}, {70, 22, 16, 255}};
 }
 
-Rgba face_colour(const TileLook& tile, int y) {
-    const int last = TILE_HEIGHT - 2;
-    if (y < tile.split) {
-        return mix(tile.upper_from, tile.upper_to, y - 1, tile.split - 2);
-    }
-    return mix(tile.lower_from, tile.lower_to, y - tile.split, last - tile.split);
+// Where Qt puts the picture button at a scale, in device pixels of the window.
+struct TileBox {
+    int left, top, width, height;
+    int line; // one design pixel of outline
+};
+
+TileBox tile_box(TileGlyph glyph, PixelScale scale) {
+    const int design_left = glyph == TileGlyph::Minimise ? MINIMISE_TILE_LEFT : CLOSE_TILE_LEFT;
+    const int left = scale.pixels(design_left);
+    const int top = scale.pixels(TILES_TOP);
+    return {left, top, scale.pixels(design_left + TILE_WIDTH) - left,
+            scale.pixels(TILES_TOP + TILE_HEIGHT) - top, scale.line(1)};
 }
 
-void draw_face(Image& tile, const TileLook& colours) {
-    const int right = TILE_WIDTH - 1;
-    const int bottom = TILE_HEIGHT - 1;
+Rgba face_colour(const TileLook& tile, PixelScale scale, const TileBox& box, int y) {
+    const int split = scale.pixels(tile.split);
+    const int last = box.height - 1 - box.line;
+    if (y < split) {
+        return mix(tile.upper_from, tile.upper_to, y - box.line, split - 1 - box.line);
+    }
+    return mix(tile.lower_from, tile.lower_to, y - split, last - split);
+}
+
+// The 100 % face, pixel by pixel.
+void draw_design_face(Image& tile, const TileLook& colours, const TileBox& box) {
+    const PixelScale design(100);
+    const int right = box.width - 1;
+    const int bottom = box.height - 1;
     for (int y = 0; y <= bottom; ++y) {
         for (int x = 0; x <= right; ++x) {
             const bool on_left_or_right = x == 0 || x == right;
             const bool on_top_or_bottom = y == 0 || y == bottom;
             if (on_left_or_right && on_top_or_bottom) {
                 // Rounded off: the strip the tile sits on shows through.
-                tile.at(x, y) = title_strip_colour(TILES_TOP + y);
+                tile.at(x, y) = title_strip_colour(design, box.top + y);
             } else if (on_left_or_right || on_top_or_bottom) {
                 tile.at(x, y) = colours.edge;
             } else {
-                tile.at(x, y) = face_colour(colours, y);
+                tile.at(x, y) = face_colour(colours, design, box, y);
             }
         }
     }
@@ -105,22 +124,44 @@ void draw_face(Image& tile, const TileLook& colours) {
     }
 }
 
-void draw_bar(Image& tile, const TileLook& colours) {
-    constexpr int left = 9;
-    constexpr int top = 9;
-    constexpr int width = 10;
-    constexpr int height = 2;
+// The rounding of the 100 % corners, as a radius in sub-pixel units.
+constexpr int FACE_RADIUS = 24;
+
+// At other scales the outline and the face are rounded rectangles over the strip.
+void draw_round_face(Image& tile, const TileLook& colours, PixelScale scale, const TileBox& box) {
+    for (int y = 0; y < box.height; ++y) {
+        for (int x = 0; x < box.width; ++x) {
+            tile.at(x, y) = title_strip_colour(scale, box.top + y);
+        }
+    }
+    const int radius = scale.sub(FACE_RADIUS);
+    const int inset = px(box.line);
+    fill(tile, whole(tile), RoundedRect{Rect{0, 0, px(box.width), px(box.height)}, radius},
+         colours.edge);
     fill(tile, whole(tile),
-         RoundedRect{Rect{px(left - 1), px(top - 1), px(left + width + 1), px(top + height + 1)},
-                     SUB},
+         RoundedRect{Rect{inset, inset, px(box.width) - inset, px(box.height) - inset},
+                     std::max(radius - inset, SUB / 2)},
+         [&](int, int y) { return face_colour(colours, scale, box, y); });
+}
+
+void draw_bar(Image& tile, const TileLook& colours, PixelScale scale, const TileBox& box) {
+    const int width = scale.pixels(10);
+    const int height = scale.pixels(2);
+    const int left = (box.width - width) / 2;
+    const int top = scale.pixels(9);
+    const int edge = box.line;
+    fill(tile, whole(tile),
+         RoundedRect{Rect{px(left - edge), px(top - edge), px(left + width + edge),
+                          px(top + height + edge)},
+                     px(edge)},
          colours.glyph_edge);
     fill(tile, whole(tile), Rect{px(left), px(top), px(left + width), px(top + height)},
          colours.glyph);
 }
 
-void draw_cross(Image& tile, const TileLook& colours) {
+void draw_cross(Image& tile, const TileLook& colours, PixelScale scale, const TileBox& box) {
     // Centre of the tile, in the turned axes.
-    const UV centre = to_uv(Point{px(TILE_WIDTH) / 2, px(TILE_HEIGHT) / 2});
+    const UV centre = to_uv(Point{px(box.width) / 2, px(box.height) / 2});
     const auto cross = [&](int half_length, int half_width) {
         return unite(Turned<Rect>{{centre.u - half_length, centre.v - half_width,
                                    centre.u + half_length, centre.v + half_width}},
@@ -128,23 +169,28 @@ void draw_cross(Image& tile, const TileLook& colours) {
                                    centre.u + half_width, centre.v + half_length}});
     };
     // Lengths along u and v are √2 times screen lengths: arms reach 3.5 px from the centre.
-    constexpr int half_length = 118;
-    constexpr int half_width = 20;
-    constexpr int edge = 14;
+    const int half_length = scale.sub(118);
+    const int half_width = scale.sub(20);
+    const int edge = scale.sub(14);
     fill(tile, whole(tile), cross(half_length + edge, half_width + edge), colours.glyph_edge);
     fill(tile, whole(tile), cross(half_length, half_width), colours.glyph);
 }
 
 } // namespace
 
-Image draw_tile(TileGlyph glyph, TileState state) {
+Image draw_tile(TileGlyph glyph, TileState state, PixelScale scale) {
     const TileLook colours = look(glyph, state);
-    Image tile(TILE_WIDTH, TILE_HEIGHT, colours.edge);
-    draw_face(tile, colours);
-    if (glyph == TileGlyph::Minimise) {
-        draw_bar(tile, colours);
+    const TileBox box = tile_box(glyph, scale);
+    Image tile(box.width, box.height, colours.edge);
+    if (scale.is_design()) {
+        draw_design_face(tile, colours, box);
     } else {
-        draw_cross(tile, colours);
+        draw_round_face(tile, colours, scale, box);
+    }
+    if (glyph == TileGlyph::Minimise) {
+        draw_bar(tile, colours, scale, box);
+    } else {
+        draw_cross(tile, colours, scale, box);
     }
     return tile;
 }
