@@ -1,6 +1,7 @@
 #include "net/http_response_reader.h"
 
 #include <QList>
+#include <optional>
 
 namespace {
 
@@ -37,6 +38,46 @@ bool all_digits(const QByteArray& text, int base) {
             return false;
     }
     return true;
+}
+
+// The status code of an HTTP/1.0 or HTTP/1.1 status line, or -1.
+int status_code(const QByteArray& line) {
+    constexpr qsizetype CODE_AT = 9; // after "HTTP/1.x "
+    constexpr qsizetype CODE_DIGITS = 3;
+    if (!line.startsWith("HTTP/1.0 ") && !line.startsWith("HTTP/1.1 "))
+        return -1;
+    const QByteArray code = line.mid(CODE_AT, CODE_DIGITS);
+    if (code.size() != CODE_DIGITS || !all_digits(code, 10))
+        return -1;
+    if (line.size() > CODE_AT + CODE_DIGITS && line[CODE_AT + CODE_DIGITS] != ' ')
+        return -1;
+    return code.toInt();
+}
+
+// An answer before the final one, which carries no body: any 1xx but 101, whose switch of
+// protocol was never asked for.
+bool is_interim(int status) {
+    return status >= 100 && status <= 199 && status != 101;
+}
+
+// The header lines with their obsolete folds undone: a line that starts with a space or a tab
+// goes on with the field before it, and the fold becomes one space. Nothing when there is no
+// field to go on with.
+std::optional<QList<QByteArray>> unfolded_fields(const QList<QByteArray>& lines) {
+    QList<QByteArray> fields;
+    for (const QByteArray& raw : lines) {
+        const QByteArray line = without_cr(raw);
+        if (line.isEmpty())
+            continue;
+        if (line[0] == ' ' || line[0] == '\t') {
+            if (fields.isEmpty())
+                return std::nullopt;
+            fields.last() = fields.last().trimmed() + ' ' + line.trimmed();
+            continue;
+        }
+        fields.append(line);
+    }
+    return fields;
 }
 
 } // namespace
@@ -86,28 +127,31 @@ HttpResponseReader::State HttpResponseReader::step() {
 }
 
 HttpResponseReader::State HttpResponseReader::read_head() {
+    // Interim answers count toward the limit of the head.
+    const qsizetype room = max_head_bytes_ - head_bytes_read_;
     const qsizetype end = end_of_block(pending_, 0);
     if (end < 0)
-        return pending_.size() > max_head_bytes_ ? fail() : State::Reading;
-    if (end > max_head_bytes_)
+        return pending_.size() > room ? fail() : State::Reading;
+    if (end > room)
         return fail();
     const QList<QByteArray> lines = pending_.left(end).split('\n');
     pending_.remove(0, end);
+    head_bytes_read_ += end;
 
-    const QByteArray status_line = without_cr(lines[0]);
-    if (!status_line.startsWith("HTTP/1.0 200") && !status_line.startsWith("HTTP/1.1 200"))
+    const int status = status_code(without_cr(lines[0]));
+    if (is_interim(status))
+        return State::Reading;
+    if (status != 200)
         return fail();
-    if (status_line.size() > 12 && status_line[12] != ' ')
+    const std::optional<QList<QByteArray>> fields = unfolded_fields(lines.mid(1));
+    if (!fields)
         return fail();
 
     bool chunked = false;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray line = without_cr(lines[i]);
-        if (line.isEmpty())
-            continue;
+    for (const QByteArray& line : *fields) {
         const qsizetype colon = line.indexOf(':');
-        // Folded lines and lines without a name are refused, not guessed at.
-        if (colon <= 0 || line[0] == ' ' || line[0] == '\t')
+        // Lines without a name are refused, not guessed at.
+        if (colon <= 0)
             return fail();
         const QByteArray name = line.left(colon).trimmed().toLower();
         const QByteArray value = line.mid(colon + 1).trimmed();

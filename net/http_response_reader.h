@@ -5,8 +5,8 @@
 
 // Reads the answer to one HTTP/1.x GET as its bytes arrive, held to fixed limits: only a 200
 // answer with a body of at most `max_body_bytes` is complete, after a head (status line and
-// header lines) of at most `max_head_bytes`. Anything else fails as soon as it shows, so that
-// what the reader holds never grows past its limits.
+// header lines) of at most `max_head_bytes`, interim 1xx answers before it included. Anything
+// else fails as soon as it shows, so that what the reader holds never grows past its limits.
 class HttpResponseReader {
   public:
     enum class State { Reading, Complete, Failed };
@@ -40,7 +40,8 @@ class HttpResponseReader {
     qsizetype max_body_bytes_;
     State state_ = State::Reading;
     Stage stage_ = Stage::Head;
-    QByteArray pending_; // received, not read through yet
+    qsizetype head_bytes_read_ = 0; // of interim answers
+    QByteArray pending_;            // received, not read through yet
     QByteArray body_;
     qint64 length_ = -1; // the announced body length, or -1 when none
     qint64 chunk_left_ = 0;

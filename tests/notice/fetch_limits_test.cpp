@@ -132,6 +132,25 @@ class FetchLimitsTest : public QObject {
             << QByteArray("HTTP/1.1 301 Moved Permanently\r\nLocation: http://127.0.0.1:1/\r\n"
                           "Content-Length: 0\r\n\r\n")
             << QByteArray();
+        QTest::newRow("100 Continue before the 200")
+            << "HTTP/1.1 100 Continue\r\n\r\n" + ok_head(1) + "3" << QByteArray("3");
+        QTest::newRow("103 Early Hints before the 200")
+            << "HTTP/1.1 103 Early Hints\r\nLink: </wintrel/zmbr/>; rel=preload\r\n\r\n" +
+                   ok_head(1) + "3"
+            << QByteArray("3");
+        QTest::newRow("interim answers only")
+            << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 102 Processing\r\n\r\n")
+            << QByteArray();
+        QTest::newRow("101 never asked for")
+            << QByteArray("HTTP/1.1 101 Switching Protocols\r\nUpgrade: h2c\r\n\r\n3")
+            << QByteArray();
+        QTest::newRow("folded header line")
+            << QByteArray("HTTP/1.1 200 OK\r\nX-Note: a\r\n  b\r\nContent-Length: 1\r\n\r\n4")
+            << QByteArray("4");
+        QTest::newRow("folded length")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length:\r\n\t1\r\n\r\n4") << QByteArray("4");
+        QTest::newRow("fold before any field")
+            << QByteArray("HTTP/1.1 200 OK\r\n Content-Length: 1\r\n\r\n4") << QByteArray();
         QTest::newRow("body cut short") << ok_head(10) + "5" << QByteArray();
         QTest::newRow("not HTTP") << QByteArray("5 new version\r\n\r\n") << QByteArray();
         QTest::newRow("closed without a word") << QByteArray() << QByteArray();
@@ -195,6 +214,8 @@ class FetchLimitsTest : public QObject {
             << QByteArray("HTTP/1.1 200 OK\r\nX-Filler: ") << QByteArray("9") << 0;
         QTest::newRow("status line without end")
             << QByteArray("HTTP/1.1 200 ") << QByteArray("9") << 0;
+        QTest::newRow("endless interim answers")
+            << QByteArray() << QByteArray("HTTP/1.1 100 Continue\r\n\r\n") << 0;
         QTest::newRow("a byte a second") << ok_head(1) + "9" << QByteArray() << 1000;
     }
 
