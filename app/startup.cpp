@@ -11,8 +11,8 @@
 //     and then points the hidden page view at the product page.
 #include "app/startup.h"
 
-#include "app/program_notice_host.h"
 #include "app/window_catalogue.h"
+#include "notice/program_notice_host.h"
 #include "notice/update_check.h"
 #include "ui/model_window.h"
 #include "ui/program.h"
@@ -23,8 +23,8 @@
 
 void start_up() {
     create_score_sheet();
-    program::register_cleanup(release_score_sheet);
-    check_for_update(program_notice_host(), FIRST_NOTICE_PATH, BUILT_IN_VERSION);
+    ProgramNoticeHost notice;
+    check_for_update(notice, FIRST_NOTICE_PATH, BUILT_IN_VERSION);
     load_window_named(MAIN_WINDOW_NAME);
 }
 

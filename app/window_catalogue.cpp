@@ -1,23 +1,13 @@
 #include "app/window_catalogue.h"
 
-#include "app/program_notice_host.h"
 #include "ui/program.h"
 #include "ui/window_def.h"
 #include "windows/calculators.h"
 #include "windows/main_window.h"
 
-namespace {
-
-const WindowDef& program_main_window_def() {
-    static const WindowDef definition = main_window_def(program_notice_host());
-    return definition;
-}
-
-} // namespace
-
 const WindowDef* find_window_def(std::string_view name) {
-    if (program_main_window_def().name == name)
-        return &program_main_window_def();
+    if (main_window_def().name == name)
+        return &main_window_def();
     for (const Calculator& calculator : calculators())
         if (calculator.window().name == name)
             return &calculator.window();
@@ -25,7 +15,7 @@ const WindowDef* find_window_def(std::string_view name) {
 }
 
 std::vector<std::string_view> window_names() {
-    std::vector<std::string_view> names{program_main_window_def().name};
+    std::vector<std::string_view> names{main_window_def().name};
     for (const Calculator& calculator : calculators())
         names.push_back(calculator.window().name);
     return names;

@@ -1,5 +1,6 @@
 #include "ui/platform.h"
 
+#include "ui/program_context.h"
 #include "ui/qt_text.h"
 
 #include <QCoreApplication>
@@ -26,11 +27,6 @@ Seams real_seams() {
     };
 }
 
-Seams& seams() {
-    static Seams current = real_seams();
-    return current;
-}
-
 void message_box(std::string_view text, Icon icon, std::string_view title) {
-    seams().message_box(std::string(text), icon, std::string(title));
+    program_context().seams().message_box(std::string(text), icon, std::string(title));
 }

@@ -2,6 +2,7 @@
 
 #include "ui/model_window.h"
 #include "ui/platform.h"
+#include "ui/program_context.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -10,19 +11,17 @@
 namespace program {
 namespace {
 
+// The program's part of its context.
 struct State {
     std::vector<QPointer<ModelWindow>> windows;
     std::vector<void (*)()> cleanups;
     bool ended = false;
+    int background_work = 0;
 };
 
 State& state() {
-    static State s;
-    return s;
+    return program_context().part<State>();
 }
-
-// Outside State: a reset destroys the windows, whose running computations count themselves off.
-int background_work = 0;
 
 void forget_destroyed() {
     auto& windows = state().windows;
@@ -89,7 +88,7 @@ void end_program(int code) {
     state().ended = true;
     run_cleanups();
     destroy_windows();
-    seams().end_process(code);
+    program_context().seams().end_process(code);
 }
 
 bool ended() {
@@ -101,22 +100,23 @@ void process_pending_events() {
 }
 
 void background_work_started() {
-    ++background_work;
+    ++state().background_work;
 }
 
 void background_work_finished() {
-    --background_work;
+    --state().background_work;
 }
 
 int background_work_running() {
-    return background_work;
+    return state().background_work;
 }
 
 void reset() {
     run_cleanups();
+    // Still counted in the state: the windows' running computations count themselves off.
     for (auto& window : state().windows)
         delete window.data();
-    state() = State{};
+    program_context().clear();
 }
 
 } // namespace program

@@ -30,7 +30,8 @@ void background_work_started();
 void background_work_finished();
 int background_work_running();
 
-// Forgets every window and clean-up: a fresh program for the next test.
+// Runs the clean-ups, destroys every window and clears the program's context: a fresh program,
+// with real seams, for the next test or scenario.
 void reset();
 
 } // namespace program

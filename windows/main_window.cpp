@@ -1,6 +1,6 @@
 #include "windows/main_window.h"
 
-#include "notice/notice_host.h"
+#include "notice/program_notice_host.h"
 #include "notice/update_check.h"
 #include "resources/product_config.h"
 #include "resources/resource_paths.h"
@@ -61,9 +61,10 @@ void on_fade_tick(ModelWindow& w) {
 }
 
 // Once per run: the second version check, then the visit of the product page in the hidden view.
-void on_second_check_tick(ModelWindow& w, NoticeHost& notice) {
+void on_second_check_tick(ModelWindow& w) {
     w.set_interval(SECOND_CHECK_TIMER, 0);
     const QPointer<ModelWindow> alive(&w);
+    ProgramNoticeHost notice;
     check_for_update(notice, SECOND_NOTICE_PATH, BUILT_IN_VERSION);
     // The message box lets other events run; the program may have ended meanwhile.
     if (!alive)
@@ -135,9 +136,9 @@ std::vector<Binding> clicks() {
 
 } // namespace
 
-WindowDef main_window_def(NoticeHost& notice) {
+const WindowDef& main_window_def() {
     // clang-format off
-    WindowDef definition{
+    static const WindowDef definition{
         .name = MAIN_WINDOW_NAME.data(), .title = "", .width = SKIN_WIDTH, .height = SKIN_HEIGHT, .framed = false,
         .controls = controls(),
         .created = on_created,
@@ -145,7 +146,7 @@ WindowDef main_window_def(NoticeHost& notice) {
         .clicks = clicks(),
         .ticks = {
             {FADE_TIMER, on_fade_tick},
-            {SECOND_CHECK_TIMER, [&notice](ModelWindow& w) { on_second_check_tick(w, notice); }},
+            {SECOND_CHECK_TIMER, on_second_check_tick},
         },
     };
     // clang-format on

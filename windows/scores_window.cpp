@@ -4,12 +4,13 @@
 #include "calc/scores.h"
 #include "ui/model_window.h"
 #include "ui/platform.h"
+#include "ui/program.h"
+#include "ui/program_context.h"
 #include "ui/window_def.h"
 #include "windows/calculator_window.h"
 #include "windows/message_texts.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <variant>
 
@@ -24,20 +25,26 @@ constexpr const char* REPORT = "得分情况";
 
 constexpr const char* MARK_SEPARATOR = "　";
 
-std::unique_ptr<ScoreSheet> sheet;
+ScoreSheet& sheet() {
+    return program_context().part<ScoreSheet>();
+}
+
+void release_score_sheet() {
+    program_context().drop_part<ScoreSheet>();
+}
 
 void on_created(ModelWindow& w) {
     w.set_focus(DROP_COUNT);
 }
 
 void on_add(ModelWindow& w) {
-    if (sheet->clear_before_next_mark) {
+    if (sheet().clear_before_next_mark) {
         w.set_text(REPORT, "");
-        sheet->clear_before_next_mark = false;
+        sheet().clear_before_next_mark = false;
     }
     const std::string typed = w.text(MARK);
     w.append_text(REPORT, concat_texts({typed, MARK_SEPARATOR}));
-    sheet->marks.push_back(nearest_single(text_to_number(typed)));
+    sheet().marks.push_back(nearest_single(text_to_number(typed)));
     w.set_text(MARK, "");
     w.set_focus(MARK);
 }
@@ -71,14 +78,14 @@ const char* refusal_text(ScoreRefusal refusal) {
 
 void on_compute(ModelWindow& w) {
     const std::string drop_text = w.text(DROP_COUNT);
-    const auto outcome = calc_trimmed_scores(sheet->marks, text_to_number(drop_text));
+    const auto outcome = calc_trimmed_scores(sheet().marks, text_to_number(drop_text));
     if (const auto* refusal = std::get_if<ScoreRefusal>(&outcome)) {
         message_box(refusal_text(*refusal), Icon::Information, ERROR_TITLE);
         return;
     }
     w.append_text(REPORT, report(std::get<TrimmedScores>(outcome), drop_text));
-    sheet->marks.clear();
-    sheet->clear_before_next_mark = true;
+    sheet().marks.clear();
+    sheet().clear_before_next_mark = true;
     w.set_focus(ADD);
 }
 
@@ -111,13 +118,10 @@ const WindowDef& scores_window_def() {
 }
 
 void create_score_sheet() {
-    sheet = std::make_unique<ScoreSheet>();
-}
-
-void release_score_sheet() {
-    sheet.reset();
+    sheet() = ScoreSheet{};
+    program::register_cleanup(release_score_sheet);
 }
 
 const ScoreSheet* score_sheet() {
-    return sheet.get();
+    return program_context().find_part<ScoreSheet>();
 }

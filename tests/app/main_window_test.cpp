@@ -1,4 +1,3 @@
-#include "app/program_notice_host.h"
 #include "app/startup.h"
 #include "app/window_catalogue.h"
 #include "tests/support/gui_fixture.h"
@@ -6,6 +5,7 @@
 #include "ui/model_window.h"
 #include "ui/platform.h"
 #include "ui/program.h"
+#include "ui/program_context.h"
 #include "ui/window_def.h"
 #include "windows/calculators.h"
 #include "windows/main_window.h"
@@ -83,7 +83,7 @@ class MainWindowTest : public QObject {
         once_the_event_loop_runs([&] {
             main_window()->hide();
             dismiss_message_box_soon(dismissed);
-            seams().message_box = real_seams().message_box;
+            program_context().seams().message_box = real_seams().message_box;
             message_box("hello", Icon::Information, "title");
             QTimer::singleShot(100, [&] {
                 still_running = true;

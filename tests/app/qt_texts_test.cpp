@@ -1,4 +1,3 @@
-#include "app/program_notice_host.h"
 #include "tests/support/gui_test_main.h"
 #include "ui/model_window.h"
 #include "ui/platform.h"
@@ -78,10 +77,7 @@ class QtTextsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() {
-        seams() = real_seams();
-        program_notice_host() = ProgramNoticeHost();
-    }
+    void init() { program::reset(); }
     void cleanup() { program::reset(); }
 
     void qt_own_texts_are_chinese_data() {

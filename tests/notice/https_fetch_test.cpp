@@ -2,8 +2,8 @@
 // (tests/notice/make-test-certificates). Only this process trusts their authority. The servers
 // are Python's, a TLS implementation independent of the one under test.
 
-#include "app/program_notice_host.h"
 #include "notice/fetch.h"
+#include "notice/program_notice_host.h"
 #include "notice/update_check.h"
 #include "notice/update_decision.h"
 #include "raw_http_server.h"
@@ -12,6 +12,7 @@
 #include "ui/html_view.h"
 #include "ui/platform.h"
 #include "ui/program.h"
+#include "ui/program_context.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -55,19 +56,15 @@ class HttpsFetchTest : public QObject {
 
     void init() {
         messages_.clear();
-        seams() = real_seams();
-        seams().message_box = [this](const std::string& text, Icon, const std::string&) {
+        program::reset();
+        program_context().seams().message_box = [this](const std::string& text, Icon,
+                                                       const std::string&) {
             messages_.push_back(text);
         };
-        program_notice_host() = ProgramNoticeHost();
-        program_notice_host().connection_query = [] { return true; };
+        program_context().part<NoticeSeams>().connection_query = [] { return true; };
     }
 
-    void cleanup() {
-        program::reset();
-        seams() = real_seams();
-        program_notice_host() = ProgramNoticeHost();
-    }
+    void cleanup() { program::reset(); }
 
     void certificates_data() {
         QTest::addColumn<QString>("certificate");
@@ -84,10 +81,11 @@ class HttpsFetchTest : public QObject {
         QFETCH(QString, certificate);
         QFETCH(bool, trusted);
         TlsTestServer server(certificate, NOTICE_ANSWER);
-        program_notice_host().base = server.url({}).toStdString();
+        program_context().part<NoticeSeams>().base = server.url({}).toStdString();
         QElapsedTimer clock;
         clock.start();
-        check_for_update(program_notice_host(), FIRST_NOTICE_PATH, BUILT_IN_VERSION);
+        ProgramNoticeHost notice;
+        check_for_update(notice, FIRST_NOTICE_PATH, BUILT_IN_VERSION);
         QVERIFY2(clock.elapsed() < LIMIT_WITH_SLACK_MS, QByteArray::number(clock.elapsed()));
         server.finish();
         const std::vector<std::string> shown =

@@ -2,8 +2,8 @@
 // serving the notice files and the product page from a folder.
 
 #include "app/application_setup.h"
-#include "app/program_notice_host.h"
 #include "app/startup.h"
+#include "notice/program_notice_host.h"
 #include "notice/update_check.h"
 #include "notice/update_decision.h"
 #include "tests/support/gui_fixture.h"
@@ -11,6 +11,7 @@
 #include "ui/html_view.h"
 #include "ui/platform.h"
 #include "ui/program.h"
+#include "ui/program_context.h"
 #include "windows/main_window.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ class NoticeHttpServerTest : public QObject {
     QByteArray log_; // the server's request log
     std::string base_;
     GuiFixture fixture_;
+    ProgramNoticeHost notice_;
     std::vector<bool> main_window_open_; // whether the main window existed as each box opened
 
     bool logged(const QByteArray& request_line) const {
@@ -93,14 +95,15 @@ class NoticeHttpServerTest : public QObject {
         fixture_.expect_messages();
         main_window_open_.clear();
         fixture_.on_message = [this] { main_window_open_.push_back(main_window() != nullptr); };
-        program_notice_host().connection_query = [] { return true; };
-        program_notice_host().base = base_;
+        NoticeSeams& notice = program_context().part<NoticeSeams>();
+        notice.connection_query = [] { return true; };
+        notice.base = base_;
     }
 
     void cleanup() { fixture_.tear_down(); }
 
     void first_notice_announces_version_2() {
-        check_for_update(program_notice_host(), FIRST_NOTICE_PATH, BUILT_IN_VERSION);
+        check_for_update(notice_, FIRST_NOTICE_PATH, BUILT_IN_VERSION);
         QCOMPARE(fixture_.messages.size(), 1u);
         QCOMPARE(fixture_.messages[0].text, announcement("2"));
         QCOMPARE(fixture_.messages[0].icon, Icon::Information);
@@ -108,18 +111,18 @@ class NoticeHttpServerTest : public QObject {
     }
 
     void second_notice_is_read_as_gbk() {
-        check_for_update(program_notice_host(), SECOND_NOTICE_PATH, BUILT_IN_VERSION);
+        check_for_update(notice_, SECOND_NOTICE_PATH, BUILT_IN_VERSION);
         QCOMPARE(fixture_.messages.size(), 1u);
         QCOMPARE(fixture_.messages[0].text, announcement("3 新版本\r\n"));
     }
 
     void a_newer_built_in_version_hears_nothing() {
-        check_for_update(program_notice_host(), SECOND_NOTICE_PATH, 3);
+        check_for_update(notice_, SECOND_NOTICE_PATH, 3);
         QVERIFY(fixture_.messages.empty());
     }
 
     void a_missing_file_is_silent() {
-        check_for_update(program_notice_host(), "/wintrel/none.txt", BUILT_IN_VERSION);
+        check_for_update(notice_, "/wintrel/none.txt", BUILT_IN_VERSION);
         QVERIFY(fixture_.messages.empty());
         QTRY_VERIFY(log_.contains("\"GET /wintrel/none.txt HTTP/1.1\" 404"));
     }
@@ -127,7 +130,7 @@ class NoticeHttpServerTest : public QObject {
     // Python answers a folder's name without its slash with a redirect to the folder, whose
     // page would announce version 9.
     void a_redirect_is_not_followed() {
-        check_for_update(program_notice_host(), "/wintrel/next", BUILT_IN_VERSION);
+        check_for_update(notice_, "/wintrel/next", BUILT_IN_VERSION);
         QVERIFY(fixture_.messages.empty());
         QTRY_VERIFY(log_.contains("\"GET /wintrel/next HTTP/1.1\" 301"));
         QVERIFY(!logged("GET /wintrel/next/"));

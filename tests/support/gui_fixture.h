@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/program_notice_host.h"
+#include "notice/program_notice_host.h"
 #include "ui/platform.h"
 #include "ui/program.h"
+#include "ui/program_context.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -26,8 +27,9 @@ class GuiFixture {
         messages.clear();
         on_message = {};
         expecting_messages_ = false;
-        seams() = real_seams();
-        seams().message_box = [this](const std::string& text, Icon icon, const std::string& title) {
+        program::reset();
+        program_context().seams().message_box = [this](const std::string& text, Icon icon,
+                                                       const std::string& title) {
             if (!expecting_messages_)
                 QTest::qFail(("unexpected message box \"" + title + "\": " + text).c_str(),
                              __FILE__, __LINE__);
@@ -35,15 +37,12 @@ class GuiFixture {
             if (on_message)
                 on_message();
         };
-        program_notice_host() = ProgramNoticeHost();
-        program_notice_host().connection_query = [] { return false; };
+        program_context().part<NoticeSeams>().connection_query = [] { return false; };
     }
 
     void tear_down() {
         program::reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        seams() = real_seams();
-        program_notice_host() = ProgramNoticeHost();
     }
 
     void expect_messages() { expecting_messages_ = true; }

@@ -1,4 +1,3 @@
-#include "app/program_notice_host.h"
 #include "app/window_catalogue.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/gui_test_main.h"

@@ -1,11 +1,12 @@
 // Saves a PNG of the main window and of every calculator window, as they appear on screen.
 #include "app/application_setup.h"
-#include "app/program_notice_host.h"
 #include "app/startup.h"
 #include "app/window_catalogue.h"
+#include "notice/program_notice_host.h"
 #include "ui/model_window.h"
 #include "ui/platform.h"
 #include "ui/program.h"
+#include "ui/program_context.h"
 #include "windows/main_window.h"
 
 #include <QApplication>
@@ -46,8 +47,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     // Offline and silent: a screenshot run must not wait for a dialog.
-    program_notice_host().connection_query = [] { return false; };
-    seams().message_box = [](const std::string& text, Icon, const std::string& title) {
+    program_context().part<NoticeSeams>().connection_query = [] { return false; };
+    program_context().seams().message_box = [](const std::string& text, Icon,
+                                               const std::string& title) {
         std::cerr << "message box: " << title << ": " << text << '\n';
     };
 

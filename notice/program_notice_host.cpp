@@ -1,18 +1,19 @@
-#include "app/program_notice_host.h"
+#include "notice/program_notice_host.h"
 
 #include "notice/connection.h"
 #include "notice/fetch.h"
 #include "resources/product_config.h"
+#include "ui/program_context.h"
 
-ProgramNoticeHost::ProgramNoticeHost()
+NoticeSeams::NoticeSeams()
     : connection_query(machine_is_connected), base(ZEMBRI_NOTICE_SCHEME "://" ZEMBRI_NOTICE_HOST) {}
 
 std::string ProgramNoticeHost::address(std::string_view path) const {
-    return base + std::string(path);
+    return program_context().part<NoticeSeams>().base + std::string(path);
 }
 
 bool ProgramNoticeHost::connected() {
-    return connection_query();
+    return program_context().part<NoticeSeams>().connection_query();
 }
 
 QByteArray ProgramNoticeHost::fetch(std::string_view address) {
@@ -21,9 +22,4 @@ QByteArray ProgramNoticeHost::fetch(std::string_view address) {
 
 void ProgramNoticeHost::show_message(const std::string& text, Icon icon, const std::string& title) {
     message_box(text, icon, title);
-}
-
-ProgramNoticeHost& program_notice_host() {
-    static ProgramNoticeHost host;
-    return host;
 }

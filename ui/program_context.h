@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/platform.h"
+
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <typeinfo>
+
+// Everything the program keeps for a run beyond its windows' static definitions: the seams a
+// test replaces, and one part per kept thing of each layer (the program's windows and clean-ups,
+// the notice host's address, the scoring window's sheet of marks). There is one context in the
+// process; program::reset() gives the next test or scenario a fresh one.
+class ProgramContext {
+  public:
+    Seams& seams() { return seams_; }
+
+    // The part of that type, made with its defaults when first asked for.
+    template <class Part> Part& part() {
+        std::shared_ptr<void>& slot = parts_[typeid(Part)];
+        if (!slot)
+            slot = std::make_shared<Part>();
+        return *static_cast<Part*>(slot.get());
+    }
+    // nullptr while there is none.
+    template <class Part> Part* find_part() const {
+        const auto found = parts_.find(typeid(Part));
+        return found == parts_.end() ? nullptr : static_cast<Part*>(found->second.get());
+    }
+    template <class Part> void drop_part() { parts_.erase(typeid(Part)); }
+
+    // Drops every part and makes every seam real again; program::reset() first ends what the
+    // parts hold.
+    void clear();
+
+  private:
+    Seams seams_ = real_seams();
+    std::map<std::type_index, std::shared_ptr<void>> parts_;
+};
+
+ProgramContext& program_context();
