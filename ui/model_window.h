@@ -19,6 +19,7 @@ class ModelWindow : public QWidget {
     Q_OBJECT
   public:
     explicit ModelWindow(const WindowDef& def);
+    explicit ModelWindow(const WindowDef&& def) = delete; // the window keeps the definition
 
     const WindowDef& def() const { return def_; }
     std::string_view name() const { return def_.name; }

@@ -12,7 +12,8 @@ namespace program {
 // Creates a fresh window from its definition, runs its created handler, shows it centred and
 // returns it; nullptr when the window was destroyed before its created handler returned.
 ModelWindow* load_window(const WindowDef& def);
-ModelWindow* find_window(std::string_view name); // a live window of that name, or nullptr
+ModelWindow* load_window(const WindowDef&& def) = delete; // the window keeps the definition
+ModelWindow* find_window(std::string_view name);          // a live window of that name, or nullptr
 std::vector<ModelWindow*> live_windows();
 
 void register_cleanup(void (*cleanup)());

@@ -12,6 +12,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <type_traits>
+
+// A window keeps its definition: it cannot be built from a temporary one.
+static_assert(std::is_constructible_v<ModelWindow, const WindowDef&>);
+static_assert(!std::is_constructible_v<ModelWindow, WindowDef>);
+static_assert(!std::is_constructible_v<ModelWindow, const WindowDef>);
 
 namespace {
 
