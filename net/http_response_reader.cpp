@@ -82,8 +82,9 @@ std::optional<QList<QByteArray>> unfolded_fields(const QList<QByteArray>& lines)
 
 } // namespace
 
-HttpResponseReader::HttpResponseReader(qsizetype max_head_bytes, qsizetype max_body_bytes)
-    : max_head_bytes_(max_head_bytes), max_body_bytes_(max_body_bytes) {}
+HttpResponseReader::HttpResponseReader(qsizetype max_head_bytes, qsizetype max_body_bytes,
+                                       Request request)
+    : max_head_bytes_(max_head_bytes), max_body_bytes_(max_body_bytes), request_(request) {}
 
 HttpResponseReader::State HttpResponseReader::feed(QByteArrayView bytes) {
     if (state_ != State::Reading)
@@ -143,6 +144,9 @@ HttpResponseReader::State HttpResponseReader::read_head() {
         return State::Reading;
     if (status != 200)
         return fail();
+    // The tunnel is open, and its first bytes are the client's: a length named is ignored.
+    if (request_ == Request::Connect)
+        return pending_.isEmpty() ? complete() : fail();
     const std::optional<QList<QByteArray>> fields = unfolded_fields(lines.mid(1));
     if (!fields)
         return fail();

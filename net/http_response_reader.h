@@ -3,15 +3,19 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-// Reads the answer to one HTTP/1.x GET as its bytes arrive, held to fixed limits: only a 200
-// answer with a body of at most `max_body_bytes` is complete, after a head (status line and
-// header lines) of at most `max_head_bytes`, interim 1xx answers before it included. Anything
-// else fails as soon as it shows, so that what the reader holds never grows past its limits.
+// Reads the answer to one HTTP/1.x request as its bytes arrive, held to fixed limits: only a 200
+// answer is complete, after a head (status line and header lines) of at most `max_head_bytes`,
+// interim 1xx answers before it included. The answer to a GET is complete with its body of at
+// most `max_body_bytes`; the answer to a proxy's CONNECT with its head, which opens the tunnel.
+// Anything else fails as soon as it shows, so that what the reader holds never grows past its
+// limits.
 class HttpResponseReader {
   public:
     enum class State { Reading, Complete, Failed };
+    enum class Request { Get, Connect };
 
-    HttpResponseReader(qsizetype max_head_bytes, qsizetype max_body_bytes);
+    HttpResponseReader(qsizetype max_head_bytes, qsizetype max_body_bytes,
+                       Request request = Request::Get);
 
     State feed(QByteArrayView bytes);
     // The server closed the connection: the end of a body without a length, or a failure.
@@ -38,6 +42,7 @@ class HttpResponseReader {
 
     qsizetype max_head_bytes_;
     qsizetype max_body_bytes_;
+    Request request_;
     State state_ = State::Reading;
     Stage stage_ = Stage::Head;
     qsizetype head_bytes_read_ = 0; // of interim answers

@@ -11,17 +11,29 @@ namespace {
 constexpr quint16 HTTP_PORT = 80;
 constexpr quint16 HTTPS_PORT = 443;
 
-// The HTTP proxy a plain http URL goes through, if any. Such a proxy is given the URL in full,
-// as browsers do, rather than asked for a tunnel: many refuse tunnels to any port but 443.
-std::optional<QNetworkProxy> http_proxy_for(const QUrl& url) {
+// The proxy the URL goes through, as the application's setting has it: an HTTP proxy, a SOCKS
+// one, or none.
+QNetworkProxy proxy_for(const QUrl& url) {
     const QList<QNetworkProxy> proxies =
         QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url));
-    if (proxies.isEmpty())
-        return std::nullopt;
-    const QNetworkProxy::ProxyType type = proxies.first().type();
-    if (type != QNetworkProxy::HttpProxy && type != QNetworkProxy::HttpCachingProxy)
-        return std::nullopt;
-    return proxies.first();
+    return proxies.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy) : proxies.first();
+}
+
+// Whether the request goes to an HTTP proxy, handled here. A plain http URL is given to it in
+// full, as browsers do, rather than asked for a tunnel: many refuse tunnels to any port but 443.
+// A caching proxy takes plain http only.
+bool through_http_proxy(const QNetworkProxy& proxy, bool tls) {
+    return proxy.type() == QNetworkProxy::HttpProxy ||
+           (!tls && proxy.type() == QNetworkProxy::HttpCachingProxy);
+}
+
+// A user name on the proxy is sent as Basic credentials, at once; a proxy that asks for
+// anything else gets no second request.
+QByteArray proxy_authorization(const QNetworkProxy& http_proxy) {
+    if (http_proxy.user().isEmpty())
+        return {};
+    const QString credentials = http_proxy.user() + ':' + http_proxy.password();
+    return "Proxy-Authorization: Basic " + credentials.toUtf8().toBase64() + "\r\n";
 }
 
 // The request as Qt's own HTTP client words it, but for the plain bytes only and one answer per
@@ -41,11 +53,18 @@ QByteArray request_for(const QUrl& url, const std::optional<QNetworkProxy>& http
     QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: " + host +
                          "\r\nUser-Agent: Mozilla/5.0\r\nAccept-Language: " + language +
                          "\r\nAccept-Encoding: identity\r\nConnection: close\r\n";
-    if (http_proxy && !http_proxy->user().isEmpty()) {
-        const QString credentials = http_proxy->user() + ':' + http_proxy->password();
-        request += "Proxy-Authorization: Basic " + credentials.toUtf8().toBase64() + "\r\n";
-    }
+    if (http_proxy)
+        request += proxy_authorization(*http_proxy);
     return request + "\r\n";
+}
+
+// The request for a tunnel through an HTTP proxy to the URL's host, worded as Qt words it.
+QByteArray tunnel_request_for(const QUrl& url, const QNetworkProxy& http_proxy) {
+    const QByteArray host = QUrl::toAce(url.host());
+    const QByteArray port = QByteArray::number(url.port(HTTPS_PORT));
+    return "CONNECT " + host + ':' + port +
+           " HTTP/1.1\r\nProxy-Connection: keep-alive\r\nHost: " + host +
+           "\r\nUser-Agent: Mozilla/5.0\r\n" + proxy_authorization(http_proxy) + "\r\n";
 }
 
 } // namespace
@@ -62,14 +81,24 @@ LimitedGet::LimitedGet(const QUrl& url, const FetchLimits& limits, QObject* pare
         deadline_.start(0);
         return;
     }
-    // Over TLS the socket tunnels through an HTTP proxy, as browsers do too.
-    const std::optional<QNetworkProxy> http_proxy = tls ? std::nullopt : http_proxy_for(url);
-    request_ = request_for(url, http_proxy);
+    const QNetworkProxy proxy = proxy_for(url);
+    const std::optional<QNetworkProxy> http_proxy =
+        through_http_proxy(proxy, tls) ? std::optional(proxy) : std::nullopt;
+    // Over TLS the request goes through a tunnel, as browsers do: asked for here, not by Qt's
+    // socket, which answers a proxy's NTLM or Negotiate challenge by itself, again and again.
+    request_ = request_for(url, tls ? std::nullopt : http_proxy);
     QSslSocket* tls_socket = nullptr;
     if (tls) {
         tls_socket = new QSslSocket;
         socket_.reset(tls_socket);
         connect(tls_socket, &QSslSocket::encrypted, this, &LimitedGet::send_request);
+        if (http_proxy) {
+            tunnel_.emplace(limits.max_head_bytes, 0, HttpResponseReader::Request::Connect);
+            tunnel_request_ = tunnel_request_for(url, *http_proxy);
+            tls_socket->setPeerVerifyName(url.host());
+            connect(tls_socket, &QSslSocket::connected, this,
+                    [this] { socket_->write(tunnel_request_); });
+        }
     } else {
         socket_ = std::make_unique<QTcpSocket>();
         connect(socket_.get(), &QTcpSocket::connected, this, &LimitedGet::send_request);
@@ -79,12 +108,14 @@ LimitedGet::LimitedGet(const QUrl& url, const FetchLimits& limits, QObject* pare
     connect(socket_.get(), &QTcpSocket::readyRead, this, &LimitedGet::take_bytes);
     connect(socket_.get(), &QTcpSocket::disconnected, this, &LimitedGet::take_end_of_stream);
     connect(socket_.get(), &QTcpSocket::errorOccurred, this, &LimitedGet::socket_error);
-    if (tls_socket) {
-        tls_socket->connectToHostEncrypted(url.host(), static_cast<quint16>(url.port(HTTPS_PORT)));
-    } else if (http_proxy) {
+    if (http_proxy) {
         socket_->setProxy(QNetworkProxy::NoProxy);
         socket_->connectToHost(http_proxy->hostName(), http_proxy->port());
+    } else if (tls_socket) {
+        tls_socket->setProxy(proxy);
+        tls_socket->connectToHostEncrypted(url.host(), static_cast<quint16>(url.port(HTTPS_PORT)));
     } else {
+        socket_->setProxy(proxy);
         socket_->connectToHost(url.host(), static_cast<quint16>(url.port(HTTP_PORT)));
     }
     // One limit for the whole fetch, from the name lookup to the body's last byte.
@@ -101,8 +132,21 @@ void LimitedGet::send_request() {
 }
 
 void LimitedGet::take_bytes() {
-    while (!done_ && socket_->bytesAvailable() > 0)
+    while (!done_ && tunnel_ && socket_->bytesAvailable() > 0)
+        take_tunnel_answer(tunnel_->feed(socket_->read(READ_BYTES)));
+    while (!done_ && !tunnel_ && socket_->bytesAvailable() > 0)
         settle(reader_.feed(socket_->read(READ_BYTES)));
+}
+
+void LimitedGet::take_tunnel_answer(HttpResponseReader::State state) {
+    if (state == HttpResponseReader::State::Reading)
+        return;
+    if (state == HttpResponseReader::State::Failed) {
+        fail();
+        return;
+    }
+    tunnel_.reset();
+    static_cast<QSslSocket*>(socket_.get())->startClientEncryption();
 }
 
 void LimitedGet::take_end_of_stream() {

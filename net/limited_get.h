@@ -9,12 +9,14 @@
 #include <QTimer>
 #include <QUrl>
 #include <memory>
+#include <optional>
 
 // One HTTP or HTTPS GET held to its caller's limits: no redirect followed, only a 200 answer
 // counts, and the head, the body and the time stay within the limits. Anything else fails, and a
 // failure has an empty body. Over TLS the server's certificate and name are checked the way Qt
-// does by default, and any TLS error fails. The application's proxy setting is used; a plain http
-// URL is asked of an HTTP proxy in full.
+// does by default, and any TLS error fails. The application's proxy setting is used: a plain http
+// URL is asked of an HTTP proxy in full, an https one through a tunnel the proxy opens. A proxy
+// that wants credentials other than a configured user's, as Basic, fails the fetch at once.
 class LimitedGet : public QObject {
     Q_OBJECT
   public:
@@ -37,6 +39,7 @@ class LimitedGet : public QObject {
   private:
     void send_request();
     void take_bytes();
+    void take_tunnel_answer(HttpResponseReader::State state);
     void take_end_of_stream();
     void socket_error(QAbstractSocket::SocketError error);
     void settle(HttpResponseReader::State state);
@@ -47,5 +50,7 @@ class LimitedGet : public QObject {
     std::unique_ptr<QTcpSocket> socket_; // a TLS socket for https
     QTimer deadline_;
     HttpResponseReader reader_;
+    std::optional<HttpResponseReader> tunnel_; // the proxy's answer, until the tunnel is open
+    QByteArray tunnel_request_;
     bool done_ = false;
 };

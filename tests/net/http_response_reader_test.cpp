@@ -131,4 +131,37 @@ TEST_P(Read, InOnePieceAndByteByByte) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, Read, testing::ValuesIn(READS), ROW_NAME);
 
+struct TunnelCase {
+    const char* name;
+    QByteArray answer;
+    State state;
+};
+
+// A proxy's answer to CONNECT: its 200 opens the tunnel and ends with the head.
+const TunnelCase TUNNELS[] = {
+    {"Established", "HTTP/1.1 200 Connection established\r\n\r\n", State::Complete},
+    {"LengthIgnored", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n", State::Complete},
+    {"Http10", "HTTP/1.0 200 OK\r\nProxy-Agent: z\r\n\r\n", State::Complete},
+    {"AfterContinue", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n\r\n", State::Complete},
+    {"NotYet", "HTTP/1.1 200 OK\r\n", State::Reading},
+    {"BytesBeforeTheClient", "HTTP/1.1 200 OK\r\n\r\n2.9", State::Failed},
+    {"AuthenticationWanted",
+     "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: NTLM\r\n\r\n",
+     State::Failed},
+    {"Refused", "HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n", State::Failed},
+    {"HeadBeyondTheLimit", "HTTP/1.1 200 OK\r\nX: " + QByteArray(MAX_HEAD, 'x') + "\r\n\r\n",
+     State::Failed},
+};
+
+class Tunnel : public testing::TestWithParam<TunnelCase> {};
+
+TEST_P(Tunnel, OpensOnlyOnA200) {
+    const TunnelCase& c = GetParam();
+    HttpResponseReader reader(MAX_HEAD, 0, HttpResponseReader::Request::Connect);
+    EXPECT_EQ(reader.feed(c.answer), c.state);
+    EXPECT_EQ(reader.body(), QByteArray());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Tunnel, testing::ValuesIn(TUNNELS), ROW_NAME);
+
 } // namespace

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -60,6 +62,23 @@ constexpr qint64 LIMIT_WITH_SLACK_MS = NOTICE_FETCH_LIMITS.time_limit_ms + 8000;
 // A fraction of a flooding server's supply, more than the system's buffers of a connection on
 // the loopback hold: a client that went on reading would take all of it within the limit.
 constexpr qint64 MOST_A_CLIENT_MAY_TAKE = RawHttpServer::FLOOD_LIMIT / 16;
+
+// For one test every address but the loopback goes through `proxy`, an HTTP proxy; then the
+// system's settings again, as the program has them.
+class ThroughProxy {
+  public:
+    explicit ThroughProxy(const RawHttpServer& proxy) {
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
+                          static_cast<quint16>(QUrl(proxy.url({})).port())));
+    }
+    ~ThroughProxy() {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
+    }
+    ThroughProxy(const ThroughProxy&) = delete;
+    ThroughProxy& operator=(const ThroughProxy&) = delete;
+};
 
 } // namespace
 
@@ -249,6 +268,44 @@ class FetchLimitsTest : public QObject {
         QVERIFY2(server->bytes_taken() < MOST_A_CLIENT_MAY_TAKE,
                  QByteArray::number(server->bytes_taken()));
         QTRY_COMPARE(server->open_connections(), 0);
+    }
+
+    void a_proxy_wanting_other_credentials_fails_at_once_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QByteArray>("challenge"); // the proxy's Proxy-Authenticate
+        QTest::addColumn<QString>("request");
+
+        const QString http = QStringLiteral("http://notice.invalid/wintrel/ipc.txt");
+        const QString https = QStringLiteral("https://notice.invalid/wintrel/ipc.txt");
+        const QString get = QStringLiteral("GET http://notice.invalid/wintrel/ipc.txt");
+        const QString tunnel = QStringLiteral("CONNECT notice.invalid:443");
+        const QByteArray digest = R"(Digest realm="zembri", nonce="5a", qop="auth")";
+        QTest::newRow("Negotiate, http") << http << QByteArray("Negotiate") << get;
+        QTest::newRow("NTLM, http") << http << QByteArray("NTLM") << get;
+        QTest::newRow("Digest, http") << http << digest << get;
+        QTest::newRow("Basic without a user, http")
+            << http << QByteArray("Basic realm=\"z\"") << get;
+        QTest::newRow("Negotiate, https tunnel") << https << QByteArray("Negotiate") << tunnel;
+        QTest::newRow("NTLM, https tunnel") << https << QByteArray("NTLM") << tunnel;
+        QTest::newRow("Digest, https tunnel") << https << digest << tunnel;
+    }
+
+    // A 407 ends the fetch silently like any failure, without waiting for the time limit and
+    // without a second try, though the proxy keeps the connection open.
+    void a_proxy_wanting_other_credentials_fails_at_once() {
+        QFETCH(QString, address);
+        QFETCH(QByteArray, challenge);
+        QFETCH(QString, request);
+        RawHttpServer proxy("HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: " +
+                                challenge + "\r\nContent-Length: 0\r\n\r\n",
+                            End::KeepOpen);
+        const ThroughProxy through(proxy);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(fetch(address), QByteArray());
+        QVERIFY2(clock.elapsed() < FAR_BEFORE_THE_LIMIT_MS, QByteArray::number(clock.elapsed()));
+        QCOMPARE(proxy.requests(), QStringList{request});
+        QTRY_COMPARE(proxy.open_connections(), 0);
     }
 
     void an_oversized_body_is_abandoned_as_soon_as_it_exceeds() {
