@@ -2,6 +2,7 @@
 
 #include "app/platform_fonts.h"
 
+#include "resources/product_config.h"
 #include "resources/resource_paths.h"
 #include "ui/assistive_technology.h"
 #include "ui/picture.h"
@@ -47,6 +48,8 @@ void configure_application() {
     for (const IconPicture& picture : ICON_PICTURES)
         icon.addPixmap(load_picture(picture.path));
     QApplication::setWindowIcon(icon);
+    // Wayland desktops match the window to its desktop entry, and so to its name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZEMBRI_APP_ID));
 }
 
 void use_offscreen_without_display() {
