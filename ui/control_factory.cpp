@@ -6,9 +6,9 @@
 #include "ui/html_view.h"
 #include "ui/model_button.h"
 #include "ui/number_validator.h"
-#include "ui/picture.h"
 #include "ui/picture_button.h"
 #include "ui/qt_text.h"
+#include "ui/scaled_picture.h"
 #include "ui/wrapped_caption.h"
 
 #include <QComboBox>
@@ -111,8 +111,10 @@ QWidget* create_line_shape(QWidget* parent) {
 
 QWidget* create_picture_button(const ControlDef& row, QWidget* parent) {
     const PictureSet& p = row.settings.pictures;
-    return new PictureButton(load_picture(p.normal), load_picture(p.hot), load_picture(p.pressed),
-                             parent);
+    const auto picture = [&p](const char* path) {
+        return scaled_picture(path, p.scales, p.scaled_path);
+    };
+    return new PictureButton(picture(p.normal), picture(p.hot), picture(p.pressed), parent);
 }
 
 QWidget* create_button(const ControlDef& row, QWidget* parent) {

@@ -1,12 +1,13 @@
 #include "ui/model_window.h"
 
 #include "ui/control_factory.h"
+#include "ui/device_pixels.h"
 #include "ui/html_view.h"
+#include "ui/native_shape.h"
 #include "ui/qt_text.h"
 #include "ui/timer.h"
 
 #include <QAbstractButton>
-#include <QBitmap>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 ModelWindow::ModelWindow(const WindowDef& def) : QWidget(nullptr), def_(def) {
     setObjectName(qs(def.name));
@@ -183,14 +185,28 @@ void ModelWindow::set_opacity(int opacity) {
     setWindowOpacity(opacity_ / 255.0);
 }
 
-void ModelWindow::set_background(const QPixmap& picture) {
-    background_ = picture;
+void ModelWindow::set_background(ScaledPicture picture) {
+    background_ = std::move(picture);
     update();
 }
 
-void ModelWindow::set_shape(const QPixmap& picture, QColor key) {
-    // MaskInColor marks the key-coloured pixels as the ones to leave out of the shape.
-    setMask(QBitmap::fromImage(picture.toImage().createMaskFromColor(key.rgb(), Qt::MaskInColor)));
+void ModelWindow::set_shape(ScaledPicture picture, QColor key) {
+    shape_picture_ = std::move(picture);
+    shape_key_ = key.rgb();
+    apply_shape();
+}
+
+void ModelWindow::apply_shape() {
+    if (shape_picture_.isNull())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    device_shape_ = shape_of(shape_picture_.at(ratio), shape_key_);
+    shape_ratio_ = ratio;
+    // Qt paints a widget only inside its mask: it holds every pixel the shape shows even in part.
+    setMask(covering_pixels(device_shape_, ratio));
+    // Qt would cut that mask in steps of whole pixels; the window system gets the device pixels.
+    if (windowHandle())
+        set_native_shape(*windowHandle(), device_shape_);
 }
 
 void ModelWindow::minimise() {
@@ -207,9 +223,28 @@ void ModelWindow::centre_on_screen() {
          area.top() + (area.height() - def_.height) / 2);
 }
 
+bool ModelWindow::event(QEvent* event) {
+    // On a screen of another scale the shape is cut anew for it.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        apply_shape();
+    return QWidget::event(event);
+}
+
+void ModelWindow::showEvent(QShowEvent* event) {
+    // The window system's window exists now, with the mask Qt keeps for it: the exact shape goes
+    // over that.
+    apply_shape();
+    QWidget::showEvent(event);
+}
+
 void ModelWindow::paintEvent(QPaintEvent* event) {
-    if (!background_.isNull())
-        QPainter(this).drawPixmap(0, 0, background_);
+    // A screen's scale can also change while the window stays on it.
+    if (!shape_picture_.isNull() && !qFuzzyCompare(devicePixelRatioF(), shape_ratio_))
+        apply_shape();
+    if (!background_.isNull()) {
+        QPainter painter(this);
+        paint_device_pixels(painter, background_.at(painted_ratio(painter)));
+    }
     QWidget::paintEvent(event);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/scaled_picture.h"
 #include "ui/window_def.h"
 
 #include <QColor>
-#include <QPixmap>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -41,12 +41,16 @@ class ModelWindow : public QWidget {
     void set_title(std::string_view title);
     void set_opacity(int opacity); // 0 (transparent) to 255 (opaque)
     int opacity() const { return opacity_; }
-    void set_background(const QPixmap& picture);
-    void set_shape(const QPixmap& picture, QColor key);
+    void set_background(ScaledPicture picture);
+    // Cuts the window to the pixels of `picture` that are not `key`, at the scale of its screen.
+    void set_shape(ScaledPicture picture, QColor key);
+    QRegion shape_in_device_pixels() const { return device_shape_; }
     void minimise();
     void centre_on_screen();
 
   protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -57,11 +61,16 @@ class ModelWindow : public QWidget {
     void bind_events();
     void apply_tab_order();
     QPushButton* default_button() const;
+    void apply_shape();
 
     const WindowDef& def_;
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, ModelTimer*, std::less<>> timers_;
     std::map<std::string, std::string, std::less<>> multi_line_texts_;
-    QPixmap background_;
+    ScaledPicture background_;
+    ScaledPicture shape_picture_;
+    QRgb shape_key_ = 0;
+    qreal shape_ratio_ = 0; // the ratio device_shape_ was cut for
+    QRegion device_shape_;
     int opacity_ = 255;
 };

@@ -3,9 +3,13 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-QPixmap load_picture(const char* path) {
+QImage load_image(const char* path) {
     const QString name = QString::fromUtf8(path);
     QImageReader reader(name, QFileInfo(name).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
+}
+
+QPixmap load_picture(const char* path) {
+    return QPixmap::fromImage(load_image(path));
 }

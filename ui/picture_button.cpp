@@ -1,18 +1,22 @@
 #include "ui/picture_button.h"
 
-#include <QPainter>
+#include "ui/device_pixels.h"
 
-PictureButton::PictureButton(const QPixmap& normal, const QPixmap& hot, const QPixmap& pressed,
+#include <QPainter>
+#include <utility>
+
+PictureButton::PictureButton(ScaledPicture normal, ScaledPicture hot, ScaledPicture pressed,
                              QWidget* parent)
-    : QAbstractButton(parent), normal_(normal), hot_(hot), pressed_(pressed) {
+    : QAbstractButton(parent), normal_(std::move(normal)), hot_(std::move(hot)),
+      pressed_(std::move(pressed)) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QPixmap& picture = isDown() ? pressed_ : underMouse() ? hot_ : normal_;
-    painter.drawPixmap(0, 0, picture);
+    const ScaledPicture& picture = isDown() ? pressed_ : underMouse() ? hot_ : normal_;
+    paint_device_pixels(painter, picture.at(painted_ratio(painter)));
 }
 
 void PictureButton::enterEvent(QEnterEvent* event) {

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QAbstractButton>
-#include <QPixmap>
+#include "ui/scaled_picture.h"
 
-// A button drawn entirely from three pictures: normal, hot (mouse over it) and pressed.
+#include <QAbstractButton>
+
+// A button drawn entirely from three pictures: normal, hot (mouse over it) and pressed, each in
+// the device pixels of the screen it is on.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
   public:
-    PictureButton(const QPixmap& normal, const QPixmap& hot, const QPixmap& pressed,
-                  QWidget* parent);
+    PictureButton(ScaledPicture normal, ScaledPicture hot, ScaledPicture pressed, QWidget* parent);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -16,5 +17,5 @@ class PictureButton : public QAbstractButton {
     void leaveEvent(QEvent* event) override;
 
   private:
-    QPixmap normal_, hot_, pressed_;
+    ScaledPicture normal_, hot_, pressed_;
 };

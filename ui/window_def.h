@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,10 +43,14 @@ struct FontSpec {
 inline constexpr FontSpec SONG_12{"宋体", 12};
 inline constexpr FontSpec SONG_35{"宋体", 35};
 
+// A picture button's pictures as drawn for 100 %, and the other display scales (percent) they
+// are drawn for with where each lies.
 struct PictureSet {
     const char* normal = nullptr;
     const char* hot = nullptr;
     const char* pressed = nullptr;
+    std::span<const int> scales = {};
+    std::string (*scaled_path)(std::string_view path, int percent) = nullptr;
 };
 
 // Settings of a control beyond its geometry; rows use designated initialisers in this order.

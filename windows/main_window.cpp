@@ -6,14 +6,13 @@
 #include "resources/resource_paths.h"
 #include "resources/skin_layout.h"
 #include "ui/model_window.h"
-#include "ui/picture.h"
 #include "ui/platform.h"
 #include "ui/program.h"
+#include "ui/scaled_picture.h"
 #include "ui/visual_style.h"
 #include "windows/calculators.h"
 #include "windows/window_drag.h"
 
-#include <QPixmap>
 #include <QPointer>
 
 namespace {
@@ -38,7 +37,8 @@ void on_created(ModelWindow& w) {
     w.set_title(PRODUCT_TITLE);
     w.set_text(TITLE_LABEL, PRODUCT_TITLE);
     w.set_text(WELCOME_LABEL, WELCOME_TEXT);
-    const QPixmap skin = load_picture(SKIN_PICTURE);
+    const ScaledPicture skin =
+        scaled_picture(SKIN_PICTURE, PICTURE_SCALES, scaled_path, SHAPE_KEY.rgb());
     w.set_background(skin);
     w.set_shape(skin, SHAPE_KEY);
     w.set_opacity(0);
@@ -88,8 +88,9 @@ Handler open_window(const WindowDef& (*definition)()) {
     };
 }
 
-const PictureSet MINIMISE_PICTURES{MINIMISE_NORMAL, MINIMISE_HOT, MINIMISE_PRESSED};
-const PictureSet EXIT_PICTURES{CLOSE_NORMAL, CLOSE_HOT, CLOSE_PRESSED};
+const PictureSet MINIMISE_PICTURES{MINIMISE_NORMAL, MINIMISE_HOT, MINIMISE_PRESSED, PICTURE_SCALES,
+                                   scaled_path};
+const PictureSet EXIT_PICTURES{CLOSE_NORMAL, CLOSE_HOT, CLOSE_PRESSED, PICTURE_SCALES, scaled_path};
 
 constexpr int BUTTON_WIDTH = 92;
 constexpr int BUTTON_HEIGHT = 25;

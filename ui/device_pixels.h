@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+
+// Paints `picture` one pixel to a device pixel, its top-left corner on the device pixel edge
+// nearest to the painter's origin: where Qt puts the widget, also at fractional scales.
+void paint_device_pixels(QPainter& painter, const QImage& picture);
+
+// Device pixels to a pixel for what the painter paints.
+qreal painted_ratio(const QPainter& painter);
