@@ -1,7 +1,9 @@
-// Start-up time of the program against a bare Qt Widgets program: from the exec to the first
-// window mapped on the X display, with the peak resident memory up to then. The two programs run
-// alternately, so that a slower stretch of the machine weighs on both alike.
-// Usage: bench_startup PROGRAM REFERENCE [RUNS]   (on an X display, e.g. under xvfb-run)
+// Start-up time of the program against two floors: from the exec to the first window mapped on
+// the X display, with the peak resident memory up to then. The bare floor is a Qt Widgets program
+// with an empty window; the fair floor adds a Chinese title and Chinese captions, and with them
+// the font any Chinese program loads. The programs take turns, so that a slower stretch of the
+// machine weighs on all alike.
+// Usage: bench_startup PROGRAM BARE_FLOOR FAIR_FLOOR [RUNS]   (on an X display, e.g. xvfb-run)
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -129,35 +131,40 @@ std::string base_name(const std::string& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "usage: bench_startup PROGRAM REFERENCE [RUNS]\n");
+    if (argc < 4 || argc > 5) {
+        std::fprintf(stderr, "usage: bench_startup PROGRAM BARE_FLOOR FAIR_FLOOR [RUNS]\n");
         return 2;
     }
-    const std::string program = argv[1];
-    const std::string reference = argv[2];
-    const int runs = argc == 4 ? std::atoi(argv[3]) : DEFAULT_RUNS;
+    const std::vector<std::string> programs{argv[1], argv[2], argv[3]};
+    const int runs = argc == 5 ? std::atoi(argv[4]) : DEFAULT_RUNS;
     if (runs < 1) {
         std::fprintf(stderr, "bench_startup: RUNS must be a positive number\n");
         return 2;
     }
-    // Both programs draw on the X display, not on a platform a test might have chosen.
+    // Every program draws on the X display, not on a platform a test might have chosen.
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     try {
-        std::vector<Run> measured;
-        std::vector<Run> yardstick;
+        std::vector<std::vector<Run>> measured(programs.size());
         for (int i = 0; i < runs; ++i) {
-            measured.push_back(start_once(program));
-            yardstick.push_back(start_once(reference));
+            for (std::size_t p = 0; p < programs.size(); ++p)
+                measured[p].push_back(start_once(programs[p]));
         }
-        const Summary a = summarise(measured);
-        const Summary b = summarise(yardstick);
-        std::printf("Start-up to the first window mapped, median of %d alternate runs\n", runs);
-        std::printf("  %-20s %8.1f ms   peak RSS %6.1f MB\n", base_name(program).c_str(),
-                    a.milliseconds, a.peak_rss_mb);
-        std::printf("  %-20s %8.1f ms   peak RSS %6.1f MB\n", base_name(reference).c_str(),
-                    b.milliseconds, b.peak_rss_mb);
-        std::printf("  ratio                %8.2fx            %6.2fx\n",
-                    a.milliseconds / b.milliseconds, a.peak_rss_mb / b.peak_rss_mb);
+        std::vector<Summary> summaries;
+        for (const std::vector<Run>& runs_of_one : measured)
+            summaries.push_back(summarise(runs_of_one));
+        std::printf("Start-up to the first window mapped, median of %d rounds taken in turn\n",
+                    runs);
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            std::printf("  %-16s %8.1f ms   peak RSS %6.1f MB\n", base_name(programs[p]).c_str(),
+                        summaries[p].milliseconds, summaries[p].peak_rss_mb);
+        }
+        const Summary& program = summaries[0];
+        for (std::size_t floor = 1; floor < programs.size(); ++floor) {
+            const std::string label = floor == 1 ? "bare floor" : "fair floor";
+            std::printf("  against the %s %6.2fx time         %6.2fx peak RSS\n", label.c_str(),
+                        program.milliseconds / summaries[floor].milliseconds,
+                        program.peak_rss_mb / summaries[floor].peak_rss_mb);
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_startup: %s\n", e.what());
         return 1;
