@@ -45,8 +45,10 @@ void configure_application() {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
 
     QIcon icon;
-    for (const IconPicture& picture : ICON_PICTURES)
-        icon.addPixmap(load_picture(picture.path));
+    for (const IconPicture& picture : ICON_PICTURES) {
+        if (picture.size <= LARGEST_WINDOW_ICON)
+            icon.addPixmap(load_picture(picture.path));
+    }
     QApplication::setWindowIcon(icon);
     // Wayland desktops match the window to its desktop entry, and so to its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZEMBRI_APP_ID));

@@ -1,4 +1,5 @@
 #include "resources/product_config.h"
+#include "resources/resource_paths.h"
 #include "tests/support/gui_test_main.h"
 
 #include <QGuiApplication>
@@ -18,6 +19,15 @@ class ApplicationIdentityTest : public QObject {
         const QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
         for (int side : {16, 32, 48, 128})
             QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    }
+
+    // The largest picture is left to the icon file and the icon theme.
+    void window_icon_stops_at_the_largest_window_size() {
+        const QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
+        for (const IconPicture& picture : ICON_PICTURES) {
+            QCOMPARE(sizes.contains(QSize(picture.size, picture.size)),
+                     picture.size <= LARGEST_WINDOW_ICON);
+        }
     }
 };
 
