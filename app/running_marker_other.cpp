@@ -1,5 +1,0 @@
-#include "app/running_marker.h"
-
-RunningMarker::RunningMarker() = default;
-
-RunningMarker::~RunningMarker() = default;
