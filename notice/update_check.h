@@ -1,11 +1,13 @@
 #pragma once
 
+#include "resources/product_config.h"
+
 #include <cstdint>
 #include <string_view>
 
 class NoticeHost;
 
-inline constexpr std::int32_t BUILT_IN_VERSION = 1;
+inline constexpr std::int32_t BUILT_IN_VERSION = ZEMBRI_VERSION_NUMBER;
 
 inline constexpr std::string_view FIRST_NOTICE_PATH = "/wintrel/ipc.txt";
 inline constexpr std::string_view SECOND_NOTICE_PATH = "/wintrel/zmbr/V.txt";

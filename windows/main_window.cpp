@@ -34,8 +34,8 @@ constexpr const char* PAGE_VIEW = "超文本浏览框1";
 
 void on_created(ModelWindow& w) {
     apply_visual_style();
-    w.set_title(PRODUCT_TITLE);
-    w.set_text(TITLE_LABEL, PRODUCT_TITLE);
+    w.set_title(ZEMBRI_PRODUCT_TITLE);
+    w.set_text(TITLE_LABEL, ZEMBRI_PRODUCT_TITLE);
     w.set_text(WELCOME_LABEL, WELCOME_TEXT);
     const ScaledPicture skin =
         scaled_picture(SKIN_PICTURE, PICTURE_SCALES, scaled_path, SHAPE_KEY.rgb());
@@ -164,7 +164,7 @@ void show_main_window() {
 }
 
 std::string about_text() {
-    return std::string("开　发：Zembri工作室\r\n") + "QQ　号：" + ZEMBRI_MAKER_QQ + "\r\n" +
-           "邮　箱：" + ZEMBRI_MAKER_EMAIL + "\r\n" + "本版本于2007年05月17日发布\r\n" + "\r\n" +
-           "如您有任何意见或建议，请联系我们。";
+    return std::string("开　发：") + ZEMBRI_MAKER_NAME + "\r\n" + "QQ　号：" + ZEMBRI_MAKER_QQ +
+           "\r\n" + "邮　箱：" + ZEMBRI_MAKER_EMAIL + "\r\n" + "本版本于2007年05月17日发布\r\n" +
+           "\r\n" + "如您有任何意见或建议，请联系我们。";
 }

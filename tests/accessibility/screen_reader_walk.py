@@ -7,6 +7,7 @@ result back through the bus. Closes each calculator with Esc and ends with the e
 With --print, prints what every window announces instead of checking it.
 """
 
+import os
 import subprocess
 import sys
 import time
@@ -14,7 +15,16 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-MAIN = "Zembri计算 V1.0"
+
+def product_fact(name):
+    """A value the build gave the program, passed on by the test (ZEMBRI_PRODUCT_TITLE, ...)."""
+    if name not in os.environ:
+        sys.exit(f"{name} is not set: run the walk through CTest")
+    return os.environ[name]
+
+
+MAIN = product_fact("ZEMBRI_PRODUCT_TITLE")
+MAKER = product_fact("ZEMBRI_MAKER_NAME")
 READ_ONLY = "只读"
 TIMEOUT_S = 20
 
@@ -30,7 +40,7 @@ OPERATOR_CHOICE = [
 
 # What the main window announces before and after the calculators' buttons.
 MAIN_BEFORE_CALCULATORS = [
-    ('label', 'Zembri计算 V1.0', ''),
+    ('label', MAIN, ''),
     ('label', '欢迎使用 Zembri计算，请选择要进行的运算', ''),
     ('push button', '最小化', ''),
     ('push button', '退出', ''),
@@ -337,7 +347,7 @@ def walk(printing):
     press(main, "关　于")
     about = wait_for("the about box", lambda: top_level("关于程序", "alert"))
     check_window(about, None, printing)
-    check("about box", about.description.startswith("开　发：Zembri工作室"), True)
+    check("about box", about.description.startswith(f"开　发：{MAKER}"), True)
     press(about, "确定")
     wait_for("the about box to close", lambda: not top_level("关于程序", "alert"))
 
