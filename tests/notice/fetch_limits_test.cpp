@@ -1,7 +1,7 @@
 #include "net/limited_get.h"
 #include "notice/fetch.h"
-#include "raw_http_server.h"
 #include "tests/support/gui_test_main.h"
+#include "tests/support/raw_http_server.h"
 #include "ui/html_view.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "notice/fetch.h"
-#include "raw_http_server.h"
 #include "tests/support/gui_test_main.h"
+#include "tests/support/raw_http_server.h"
 
 #include <QElapsedTimer>
 #include <QTest>
