@@ -247,9 +247,12 @@ def top_level(title, role="frame"):
     if app is None:
         return None
     for window in app:
-        if window is not None and window.name == title and window.getRoleName() == role \
-                and visible(window):
-            return window
+        try:
+            if window is not None and window.name == title and window.getRoleName() == role \
+                    and visible(window):
+                return window
+        except GLib.GError:
+            continue  # a window closing goes from the bus while it is being asked
     return None
 
 
