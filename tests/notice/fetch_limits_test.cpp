@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
+#include <QSslSocket>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -86,6 +87,10 @@ class FetchLimitsTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The first TLS socket loads the TLS backend, which under Wine on a busy machine has taken
+    // seconds: loaded before any fetch is timed.
+    void initTestCase() { QVERIFY(QSslSocket::supportsSsl()); }
+
     void answers_data() {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QByteArray>("body");
