@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QResource>
 #include <QTemporaryDir>
 #include <iterator>
 #include <string>
@@ -88,6 +89,9 @@ TEST(CommittedFiles, CompiledInAsQtResources) {
         const QByteArray committed = committed_file(QString::fromStdString(path.substr(2)));
         ASSERT_FALSE(committed.isEmpty());
         EXPECT_TRUE(resource.readAll() == committed);
+        // zlib's decoder is paged in for the PNG pictures anyway; zstd's would be for these alone.
+        EXPECT_NE(QResource(QString::fromStdString(path)).compressionAlgorithm(),
+                  QResource::ZstdCompression);
     }
 }
 
