@@ -1,5 +1,6 @@
-; The Windows installer. scripts/package-windows defines VERSION, PUBLISHER, STAGE (the portable
-; folder), ICON, FILES and UNFILES (generated lists of what STAGE holds) and OUTFILE.
+; The Windows installer. scripts/package-windows defines VERSION, PUBLISHER, APP_ID, STAGE (the
+; portable folder), ICON, FILES and UNFILES (generated lists of what STAGE holds) and OUTFILE.
+; Command line: /S silent, /AllUsers or /CurrentUser, /Desktop for a desktop shortcut when silent.
 ; A 64-bit installer for a 64-bit program: it also runs where only 64-bit Wine is installed.
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -7,6 +8,10 @@ SetCompressor /SOLID lzma
 !define PRODUCT "Zembri计算"
 !define EXE "zembri-calc.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\ZembriCalc"
+; The program holds this mutex while it runs (app/running_marker_windows.cpp).
+!define RUNNING_MUTEX "${APP_ID}.running"
+; The exit code of a silent run that found the program running and changed nothing.
+!define EXIT_PROGRAM_RUNNING 3
 
 !define MULTIUSER_EXECUTIONLEVEL Highest
 !define MULTIUSER_MUI
@@ -17,6 +22,9 @@ SetCompressor /SOLID lzma
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
 !include MUI2.nsh
+!include LogicLib.nsh
+!include FileFunc.nsh
+!include Sections.nsh
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -44,16 +52,32 @@ VIAddVersionKey /LANG=2052 "LegalCopyright" "${PUBLISHER}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "SimpChinese"
 
-Function .onInit
-    !insertmacro MULTIUSER_INIT
-FunctionEnd
-
-Function un.onInit
-    !insertmacro MULTIUSER_UNINIT
-FunctionEnd
+; Files of a running program cannot be replaced or removed: ask the person to close it, or, when
+; silent, leave everything as it is and end with EXIT_PROGRAM_RUNNING.
+!macro WAIT_UNTIL_PROGRAM_CLOSED TEXT
+    ${Do}
+        System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MUTEX}") p .r0'
+        ${If} $0 = 0
+            ${Break}
+        ${EndIf}
+        System::Call 'kernel32::CloseHandle(p r0)'
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${TEXT}" /SD IDCANCEL IDRETRY retry
+        SetErrorLevel ${EXIT_PROGRAM_RUNNING}
+        Quit
+        retry:
+    ${Loop}
+!macroend
 
 Section "${PRODUCT}（必需）" SectionProgram
     SectionIn RO
+    ; An installed copy is removed first, in place, so files the new version no longer has go
+    ; too and the one uninstall entry is rewritten.
+    ReadRegStr $R0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $R0 != ""
+    ${AndIf} ${FileExists} "$R0\uninstall.exe"
+        ExecWait '"$R0\uninstall.exe" /S /$MultiUser.InstallMode _?=$R0'
+        Delete "$R0\uninstall.exe"
+    ${EndIf}
     SetOutPath "$INSTDIR"
     !include "${FILES}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -75,9 +99,26 @@ Section "${PRODUCT}（必需）" SectionProgram
     WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-Section "桌面快捷方式" SectionDesktop
+Section /o "桌面快捷方式" SectionDesktop
     CreateShortcut "$DESKTOP\${PRODUCT}.lnk" "$INSTDIR\${EXE}"
 SectionEnd
+
+; After the sections, whose names these refer to.
+Function .onInit
+    !insertmacro MULTIUSER_INIT
+    !insertmacro WAIT_UNTIL_PROGRAM_CLOSED "${PRODUCT} 正在运行。请先关闭它，再点“重试”继续安装。"
+    ${GetParameters} $R0
+    ClearErrors
+    ${GetOptions} $R0 "/Desktop" $R1
+    ${IfNot} ${Errors}
+        !insertmacro SelectSection ${SectionDesktop}
+    ${EndIf}
+FunctionEnd
+
+Function un.onInit
+    !insertmacro MULTIUSER_UNINIT
+    !insertmacro WAIT_UNTIL_PROGRAM_CLOSED "${PRODUCT} 正在运行。请先关闭它，再点“重试”继续卸载。"
+FunctionEnd
 
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
     !insertmacro MUI_DESCRIPTION_TEXT ${SectionProgram} "程序文件和开始菜单中的快捷方式。"
