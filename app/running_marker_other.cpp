@@ -1,0 +1,5 @@
+#include "app/running_marker.h"
+
+RunningMarker::RunningMarker() = default;
+
+RunningMarker::~RunningMarker() = default;
