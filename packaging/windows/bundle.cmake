@@ -5,7 +5,7 @@
 # Set by packaging/windows/CMakeLists.txt: BUNDLE_PROGRAM, BUNDLE_PLUGINS (a list of
 # "folder|file"), BUNDLE_SEARCH (folders the DLLs are found in), BUNDLE_QT_PREFIX,
 # BUNDLE_QT_SOURCE, BUNDLE_QT_VERSION, BUNDLE_OBJDUMP, BUNDLE_STRIP, BUNDLE_NOTICE_TEMPLATE,
-# BUNDLE_QT_BUILD_SCRIPT.
+# BUNDLE_QT_BUILD_SCRIPT, BUNDLE_WORK (a folder of the build for its own use).
 cmake_minimum_required(VERSION 3.24)
 set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 
@@ -22,13 +22,34 @@ foreach(entry IN LISTS BUNDLE_PLUGINS)
     list(APPEND plugins "${plugin}")
 endforeach()
 
+# CMake looks for the imported DLLs by their lower-case names, as Windows' file names are
+# case-blind; here they are not, and Qt's are not lower-case: search a folder of lower-case links.
+set(lower_case "${BUNDLE_WORK}/dll-names")
+file(REMOVE_RECURSE "${lower_case}")
+file(MAKE_DIRECTORY "${lower_case}")
+foreach(folder IN LISTS BUNDLE_SEARCH)
+    file(GLOB found "${folder}/*.dll")
+    foreach(dll IN LISTS found)
+        get_filename_component(name "${dll}" NAME)
+        string(TOLOWER "${name}" name)
+        if(NOT EXISTS "${lower_case}/${name}")
+            file(CREATE_LINK "${dll}" "${lower_case}/${name}" SYMBOLIC)
+        endif()
+    endforeach()
+endforeach()
+
 # A DLL found in none of the search folders is Windows' own.
 file(GET_RUNTIME_DEPENDENCIES
     EXECUTABLES "${BUNDLE_PROGRAM}"
     LIBRARIES ${plugins}
-    DIRECTORIES ${BUNDLE_SEARCH}
-    RESOLVED_DEPENDENCIES_VAR dlls
+    DIRECTORIES "${lower_case}"
+    RESOLVED_DEPENDENCIES_VAR links
     UNRESOLVED_DEPENDENCIES_VAR windows_dlls)
+set(dlls "")
+foreach(link IN LISTS links)
+    file(REAL_PATH "${link}" dll)
+    list(APPEND dlls "${dll}")
+endforeach()
 list(SORT dlls)
 
 # Group the DLLs by where they come from: the Qt built here, or the Debian package that owns them.
@@ -37,13 +58,12 @@ set(packages "")
 foreach(dll IN LISTS dlls)
     file(INSTALL "${dll}" DESTINATION "${root}")
     get_filename_component(name "${dll}" NAME)
-    file(REAL_PATH "${dll}" real)
-    cmake_path(IS_PREFIX BUNDLE_QT_PREFIX "${real}" NORMALIZE from_qt)
+    cmake_path(IS_PREFIX BUNDLE_QT_PREFIX "${dll}" NORMALIZE from_qt)
     if(from_qt)
         list(APPEND qt_files "${name}")
         continue()
     endif()
-    execute_process(COMMAND dpkg-query -S "${real}" OUTPUT_VARIABLE owner RESULT_VARIABLE failed
+    execute_process(COMMAND dpkg-query -S "${dll}" OUTPUT_VARIABLE owner RESULT_VARIABLE failed
                     OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(failed)
         message(FATAL_ERROR "${dll}: neither from the Qt build nor from a Debian package, so its "
@@ -78,7 +98,7 @@ endforeach()
 file(MAKE_DIRECTORY "${licenses}/qt6-base")
 file(COPY_FILE "/usr/share/doc/qt6-base-dev/copyright" "${licenses}/qt6-base/copyright.txt")
 
-string(JOIN ", " qt_list ${qt_files})
+string(JOIN ", " BUNDLE_QT_FILES ${qt_files})
 set(libraries "")
 foreach(package IN LISTS packages)
     execute_process(COMMAND dpkg-query -W "-f=\${Version}|\${source:Package}|\${source:Version}"

@@ -10,6 +10,10 @@ namespace {
 
 const char* program_file = nullptr;
 
+// RT_MANIFEST and CREATEPROCESS_MANIFEST_RESOURCE_ID, for the wide-character calls.
+const LPCWSTR MANIFEST_TYPE = MAKEINTRESOURCEW(24);
+const LPCWSTR MANIFEST_READ_AT_START = MAKEINTRESOURCEW(1);
+
 BOOL CALLBACK count_name(HMODULE, LPCWSTR, LPWSTR, LONG_PTR count) {
     ++*reinterpret_cast<int*>(count);
     return TRUE;
@@ -32,13 +36,13 @@ class ProgramManifest : public testing::Test {
 
 TEST_F(ProgramManifest, IsTheOneWindowsReadsAtStart) {
     int manifests = 0;
-    EnumResourceNamesW(program_, RT_MANIFEST, count_name, reinterpret_cast<LONG_PTR>(&manifests));
+    EnumResourceNamesW(program_, MANIFEST_TYPE, count_name, reinterpret_cast<LONG_PTR>(&manifests));
     EXPECT_EQ(manifests, 1);
-    EXPECT_NE(FindResourceW(program_, CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST), nullptr);
+    EXPECT_NE(FindResourceW(program_, MANIFEST_READ_AT_START, MANIFEST_TYPE), nullptr);
 }
 
 TEST_F(ProgramManifest, DeclaresDpiAwarenessSystemsAndLevel) {
-    HRSRC found = FindResourceW(program_, CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST);
+    HRSRC found = FindResourceW(program_, MANIFEST_READ_AT_START, MANIFEST_TYPE);
     ASSERT_NE(found, nullptr);
     const std::string manifest(
         static_cast<const char*>(LockResource(LoadResource(program_, found))),
