@@ -2,8 +2,10 @@
 // the X display, with the peak resident memory up to then. The bare floor is a Qt Widgets program
 // with an empty window; the fair floor adds a Chinese title and Chinese captions, and with them
 // the font any Chinese program loads. The programs take turns, so that a slower stretch of the
-// machine weighs on all alike.
-// Usage: bench_startup PROGRAM BARE_FLOOR FAIR_FLOOR [RUNS]   (on an X display, e.g. xvfb-run)
+// machine weighs on all alike. With --launcher the programs are started through it, for example
+// Windows programs through wine, whose windows appear on the same X display.
+// Usage: bench_startup [--launcher COMMAND] PROGRAM BARE_FLOOR FAIR_FLOOR [RUNS]
+//        (on an X display, e.g. xvfb-run)
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -73,7 +75,7 @@ void wait_for_map(XConnection& display, Clock::time_point deadline) {
     }
 }
 
-Run start_once(const std::string& program) {
+Run start_once(const std::string& launcher, const std::string& program) {
     XConnection display;
     const Clock::time_point start = Clock::now();
     const pid_t child = fork();
@@ -84,7 +86,11 @@ Run start_once(const std::string& program) {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        if (launcher.empty())
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        else
+            execlp(launcher.c_str(), launcher.c_str(), program.c_str(),
+                   static_cast<char*>(nullptr));
         _exit(127);
     }
     try {
@@ -131,8 +137,15 @@ std::string base_name(const std::string& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    std::string launcher;
+    if (argc > 2 && std::string(argv[1]) == "--launcher") {
+        launcher = argv[2];
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 4 || argc > 5) {
-        std::fprintf(stderr, "usage: bench_startup PROGRAM BARE_FLOOR FAIR_FLOOR [RUNS]\n");
+        std::fprintf(stderr, "usage: bench_startup [--launcher COMMAND] PROGRAM BARE_FLOOR "
+                             "FAIR_FLOOR [RUNS]\n");
         return 2;
     }
     const std::vector<std::string> programs{argv[1], argv[2], argv[3]};
@@ -147,13 +160,13 @@ int main(int argc, char* argv[]) {
         std::vector<std::vector<Run>> measured(programs.size());
         for (int i = 0; i < runs; ++i) {
             for (std::size_t p = 0; p < programs.size(); ++p)
-                measured[p].push_back(start_once(programs[p]));
+                measured[p].push_back(start_once(launcher, programs[p]));
         }
         std::vector<Summary> summaries;
         for (const std::vector<Run>& runs_of_one : measured)
             summaries.push_back(summarise(runs_of_one));
-        std::printf("Start-up to the first window mapped, median of %d rounds taken in turn\n",
-                    runs);
+        std::printf("Start-up to the first window mapped%s%s, median of %d rounds taken in turn\n",
+                    launcher.empty() ? "" : " through ", launcher.c_str(), runs);
         for (std::size_t p = 0; p < programs.size(); ++p) {
             std::printf("  %-16s %8.1f ms   peak RSS %6.1f MB\n", base_name(programs[p]).c_str(),
                         summaries[p].milliseconds, summaries[p].peak_rss_mb);
