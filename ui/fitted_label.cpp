@@ -1,5 +1,7 @@
 #include "ui/fitted_label.h"
 
+#include "ui/pixel_sized_font.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -13,9 +15,9 @@ bool fits(const QRectF& ink, const QRectF& box) {
 
 void FittedLabel::paintEvent(QPaintEvent* event) {
     const QRectF box = contentsRect();
-    QFont shrunk = font();
+    QFont shrunk = pixel_sized_font(*this);
     QRectF ink = QFontMetricsF(shrunk).tightBoundingRect(text());
-    if (ink.isEmpty() || fits(ink, box) || shrunk.pixelSize() <= 0)
+    if (ink.isEmpty() || fits(ink, box))
         return QLabel::paintEvent(event);
     // A smaller pixel size rather than a scaled painter: the glyphs stay hinted and crisp.
     while (shrunk.pixelSize() > 1 && !fits(ink, box)) {

@@ -1,5 +1,7 @@
 #include "ui/wrapped_caption.h"
 
+#include "ui/pixel_sized_font.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -49,12 +51,11 @@ CaptionLayout fit_caption(const QString& text, QFont font, QSizeF box) {
 }
 
 void WrappedCaption::paintEvent(QPaintEvent* event) {
-    if (!wordWrap() || text().isEmpty() || font().pixelSize() <= 0 ||
-        heightForWidth(width()) <= height())
+    if (!wordWrap() || text().isEmpty() || heightForWidth(width()) <= height())
         return QLabel::paintEvent(event);
 
     const QRectF box = contentsRect();
-    const CaptionLayout layout = fit_caption(text(), font(), box.size());
+    const CaptionLayout layout = fit_caption(text(), pixel_sized_font(*this), box.size());
     const qreal block = layout.pitch * static_cast<qreal>(layout.lines.size());
     qreal baseline = box.top() - layout.ink_top;
     if (alignment() & Qt::AlignVCenter)

@@ -75,6 +75,31 @@ class WrappedCaptionTest : public QObject {
         QVERIFY(rows.size() >= 20);
     }
 
+    // The system's own font on Windows is given in points: it is fitted in the pixels it resolves
+    // to, not left to a plain label that cuts the lines off.
+    void caption_in_a_point_sized_font_is_fitted_like_its_pixel_size() {
+        const QString text = QStringLiteral("去掉几个最高分和最低分");
+        WrappedCaption in_points(text);
+        set_up(in_points, 78, 24);
+        QFont points = caption_font();
+        points.setPointSizeF(12.0 * 72 / in_points.logicalDpiY());
+        in_points.setFont(points);
+        QVERIFY(in_points.font().pixelSize() <= 0);
+
+        WrappedCaption in_pixels(text);
+        set_up(in_pixels, 78, 24);
+        QFont pixels = points;
+        pixels.setPixelSize(in_points.fontInfo().pixelSize());
+        in_pixels.setFont(pixels);
+        QLabel plain(text);
+        set_up(plain, 78, 24);
+        plain.setFont(points);
+
+        const QImage fitted = in_points.grab().toImage();
+        QCOMPARE(fitted, in_pixels.grab().toImage());
+        QVERIFY(fitted != plain.grab().toImage());
+    }
+
     void caption_that_fits_is_drawn_as_a_plain_label_draws_it() {
         WrappedCaption caption(QStringLiteral("去掉几个最高分和最低分"));
         QLabel plain(QStringLiteral("去掉几个最高分和最低分"));
