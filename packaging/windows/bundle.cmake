@@ -5,7 +5,8 @@
 # Set by packaging/windows/CMakeLists.txt: BUNDLE_PROGRAM, BUNDLE_PLUGINS (a list of
 # "folder|file"), BUNDLE_SEARCH (folders the DLLs are found in), BUNDLE_QT_PREFIX,
 # BUNDLE_QT_SOURCE, BUNDLE_QT_VERSION, BUNDLE_OBJDUMP, BUNDLE_STRIP, BUNDLE_NOTICE_TEMPLATE,
-# BUNDLE_QT_BUILD_SCRIPT, BUNDLE_WORK (a folder of the build for its own use).
+# BUNDLE_QT_BUILD_SCRIPT, BUNDLE_PROGRAM_VERSION, BUNDLE_MAKER, BUNDLE_WORK (a folder of the build
+# for its own use).
 cmake_minimum_required(VERSION 3.24)
 set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 
