@@ -1,10 +1,12 @@
-// Start-up time of the program against two floors: from the exec to the first window mapped on
+// Start-up time of the program against its floors: from the exec to the first window mapped on
 // the X display, with the peak resident memory up to then. The bare floor is a Qt Widgets program
 // with an empty window; the fair floor adds a Chinese title and Chinese captions, and with them
-// the font any Chinese program loads. The programs take turns, so that a slower stretch of the
+// the font any Chinese program loads; the checked floor, if given, adds the program's first
+// version check before the window. The programs take turns, so that a slower stretch of the
 // machine weighs on all alike. With --launcher the programs are started through it, for example
 // Windows programs through wine, whose windows appear on the same X display.
-// Usage: bench_startup [--launcher COMMAND] PROGRAM BARE_FLOOR FAIR_FLOOR [RUNS]
+// Usage: bench_startup [--launcher COMMAND] [--runs N] PROGRAM BARE_FLOOR FAIR_FLOOR
+//                      [CHECKED_FLOOR]
 //        (on an X display, e.g. xvfb-run)
 #include <X11/Xlib.h>
 
@@ -134,26 +136,38 @@ std::string base_name(const std::string& path) {
     return path.substr(path.find_last_of('/') + 1);
 }
 
+constexpr const char* FLOOR_NAMES[] = {"bare floor", "fair floor", "checked floor"};
+
+int usage() {
+    std::fprintf(stderr, "usage: bench_startup [--launcher COMMAND] [--runs N] PROGRAM BARE_FLOOR "
+                         "FAIR_FLOOR [CHECKED_FLOOR]\n");
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     std::string launcher;
-    if (argc > 2 && std::string(argv[1]) == "--launcher") {
-        launcher = argv[2];
-        argc -= 2;
-        argv += 2;
+    int runs = DEFAULT_RUNS;
+    std::vector<std::string> programs;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--launcher" && i + 1 < argc) {
+            launcher = argv[++i];
+        } else if (argument == "--runs" && i + 1 < argc) {
+            runs = std::atoi(argv[++i]);
+            if (runs < 1) {
+                std::fprintf(stderr, "bench_startup: --runs takes a positive number\n");
+                return 2;
+            }
+        } else if (argument.starts_with("--")) {
+            return usage();
+        } else {
+            programs.push_back(argument);
+        }
     }
-    if (argc < 4 || argc > 5) {
-        std::fprintf(stderr, "usage: bench_startup [--launcher COMMAND] PROGRAM BARE_FLOOR "
-                             "FAIR_FLOOR [RUNS]\n");
-        return 2;
-    }
-    const std::vector<std::string> programs{argv[1], argv[2], argv[3]};
-    const int runs = argc == 5 ? std::atoi(argv[4]) : DEFAULT_RUNS;
-    if (runs < 1) {
-        std::fprintf(stderr, "bench_startup: RUNS must be a positive number\n");
-        return 2;
-    }
+    if (programs.size() < 3 || programs.size() > 1 + std::size(FLOOR_NAMES))
+        return usage();
     // Every program draws on the X display, not on a platform a test might have chosen.
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     try {
@@ -168,13 +182,13 @@ int main(int argc, char* argv[]) {
         std::printf("Start-up to the first window mapped%s%s, median of %d rounds taken in turn\n",
                     launcher.empty() ? "" : " through ", launcher.c_str(), runs);
         for (std::size_t p = 0; p < programs.size(); ++p) {
-            std::printf("  %-16s %8.1f ms   peak RSS %6.1f MB\n", base_name(programs[p]).c_str(),
+            std::printf("  %-18s %8.1f ms   peak RSS %6.1f MB\n", base_name(programs[p]).c_str(),
                         summaries[p].milliseconds, summaries[p].peak_rss_mb);
         }
         const Summary& program = summaries[0];
         for (std::size_t floor = 1; floor < programs.size(); ++floor) {
-            const std::string label = floor == 1 ? "bare floor" : "fair floor";
-            std::printf("  against the %s %6.2fx time         %6.2fx peak RSS\n", label.c_str(),
+            std::printf("  against the %-13s %6.2fx time   %6.2fx peak RSS\n",
+                        FLOOR_NAMES[floor - 1],
                         program.milliseconds / summaries[floor].milliseconds,
                         program.peak_rss_mb / summaries[floor].peak_rss_mb);
         }
