@@ -39,5 +39,12 @@ inline constexpr IconPicture ICON_PICTURES[] = {
 };
 // The window icon leaves out the 256-pixel picture, which file managers and desktops show, from
 // the icon file and the installed icon theme: decoded and handed to the window system at start-up,
-// it alone weighs more than all the smaller ones together.
+// it alone weighs more than all the smaller ones together. X11 takes every size of a window icon
+// whole, and Qt sends them twice as it creates a window, before the window is mapped: there the
+// icon stops at the large icon at 200 %, and desktops take larger ones from the icon theme.
+// Windows takes only the two sizes it shows, and keeps the larger pictures for 250 % and more.
+#ifdef _WIN32
 inline constexpr int LARGEST_WINDOW_ICON = 128;
+#else
+inline constexpr int LARGEST_WINDOW_ICON = 64;
+#endif

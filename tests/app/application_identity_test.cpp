@@ -17,7 +17,7 @@ class ApplicationIdentityTest : public QObject {
 
     void carries_the_icon_at_every_size_it_ships() {
         const QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
-        for (int side : {16, 32, 48, 128})
+        for (int side : {16, 32, 48, 64})
             QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
     }
 
