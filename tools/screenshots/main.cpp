@@ -1,4 +1,6 @@
 // Saves a PNG of the main window and of every calculator window, as they appear on screen.
+#include "tools/screenshots/device_frame.h"
+
 #include "app/application_setup.h"
 #include "app/startup.h"
 #include "app/window_catalogue.h"
@@ -15,6 +17,7 @@
 #include <QScreen>
 #include <QTest>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -22,10 +25,16 @@ constexpr int FADE_WAIT_MS = 1200;
 constexpr int PAINT_WAIT_MS = 300;
 
 // The screen under the window, so the cut corners show what lies behind.
+QPixmap grab_window(const ModelWindow& window) {
+    QScreen* screen = window.screen();
+    if (const std::optional<QRect> frame = device_frame(window))
+        return screen->grabWindow(0).copy(*frame);
+    const QRect area = window.frameGeometry();
+    return screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+}
+
 bool save_window(ModelWindow* window, const QDir& dir) {
-    const QRect area = window->frameGeometry();
-    const QPixmap shot =
-        window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    const QPixmap shot = grab_window(*window);
     const QString path = dir.filePath(window->objectName() + QStringLiteral(".png"));
     const bool saved = shot.save(path);
     std::cout << (saved ? "saved " : "could not save ") << path.toStdString() << '\n';
