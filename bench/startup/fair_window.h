@@ -1,14 +1,16 @@
 #pragma once
 
+#include "resources/product_config.h"
+
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
 
-// The window of the fair floors: the main window's size, a Chinese title and the ten Chinese
+// The window of the fair floors: the main window's size, the program's title and the ten Chinese
 // captions of its buttons, so that it loads a font with Chinese characters as any Chinese program
 // must.
 inline void build_fair_window(QWidget& window) {
-    window.setWindowTitle(QStringLiteral("Zembri计算 V1.0"));
+    window.setWindowTitle(QString::fromUtf8(ZEMBRI_PRODUCT_TITLE));
     window.resize(292, 268);
     const char16_t* const captions[] = {
         u"分数四则运算", u"平常四则运算", u"乘  方",  u"开  方",  u"连  加",
