@@ -37,6 +37,9 @@ inline constexpr IconPicture ICON_PICTURES[] = {
     {32, ":/icon-32.png"}, {40, ":/icon-40.png"}, {48, ":/icon-48.png"},   {56, ":/icon-56.png"},
     {64, ":/icon-64.png"}, {96, ":/icon-96.png"}, {128, ":/icon-128.png"}, {256, ":/icon-256.png"},
 };
+// Every size of the program icon in one file, for the Windows program file and its installer.
+inline constexpr const char* ICON_FILE = "zembri.ico";
+
 // The window icon leaves out the 256-pixel picture, which file managers and desktops show, from
 // the icon file and the installed icon theme: decoded and handed to the window system at start-up,
 // it alone weighs more than all the smaller ones together. X11 takes every size of a window icon

@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QResource>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -20,27 +22,10 @@ const char* const SCALED_PICTURES[] = {SKIN_PICTURE,     MINIMISE_NORMAL, MINIMI
                                        MINIMISE_PRESSED, CLOSE_NORMAL,    CLOSE_HOT,
                                        CLOSE_PRESSED};
 
-// Paths within the resources folder, sorted.
-QStringList generated_files() {
-    QStringList files = {
-        "close_hot.bmp", "close_normal.bmp", "close_pressed.bmp", "icon-128.png", "icon-16.png",
-        "icon-20.png",   "icon-24.png",      "icon-256.png",      "icon-28.png",  "icon-32.png",
-        "icon-40.png",   "icon-48.png",      "icon-56.png",       "icon-64.png",  "icon-96.png",
-        "min_hot.bmp",   "min_normal.bmp",   "min_pressed.bmp",   "skin.bmp",     "zembri.ico",
-    };
-    for (const int percent : PICTURE_SCALES) {
-        for (const char* path : SCALED_PICTURES) {
-            files << QString::fromStdString(
-                scaled_path(QFileInfo(path).fileName().toStdString(), percent));
-        }
-    }
-    files.sort();
-    return files;
-}
-
-QStringList files_under(const QString& root) {
+// The picture files under `root`, as paths within it, sorted.
+QStringList pictures_under(const QString& root) {
     QStringList files;
-    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(root, {"*.bmp", "*.png", "*.ico"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         files << QDir(root).relativeFilePath(it.next());
     }
@@ -48,8 +33,20 @@ QStringList files_under(const QString& root) {
     return files;
 }
 
+// Every picture a file holds, one per size in the icon file, as 8-bit ARGB.
+QList<QImage> decoded(const QString& path) {
+    QImageReader reader(path);
+    QList<QImage> pictures;
+    for (int i = 0; i < std::max(reader.imageCount(), 1); ++i) {
+        reader.jumpToImage(i);
+        pictures << reader.read().convertToFormat(QImage::Format_ARGB32);
+    }
+    return pictures;
+}
+
 // A change to the drawing code must come with the regenerated files, and the other way round.
-TEST(CommittedFiles, EqualAFreshRunOfTheGenerator) {
+// Pixels are compared, not bytes: another zlib may pack the same pixels differently.
+TEST(CommittedFiles, HoldThePixelsOfAFreshRunOfTheGenerator) {
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
     QProcess generator;
@@ -58,15 +55,13 @@ TEST(CommittedFiles, EqualAFreshRunOfTheGenerator) {
     ASSERT_EQ(generator.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
 
-    const QStringList expected = generated_files();
-    EXPECT_EQ(files_under(out.path()), expected);
-    for (const QString& name : expected) {
+    const QStringList committed = pictures_under(QStringLiteral(ZEMBRI_RESOURCE_DIR));
+    ASSERT_EQ(pictures_under(out.path()), committed);
+    for (const QString& name : committed) {
         SCOPED_TRACE(name.toStdString());
-        QFile fresh(out.filePath(name));
-        ASSERT_TRUE(fresh.open(QIODevice::ReadOnly));
-        const QByteArray committed = committed_file(name);
-        ASSERT_FALSE(committed.isEmpty());
-        EXPECT_TRUE(fresh.readAll() == committed)
+        const QList<QImage> fresh = decoded(out.filePath(name));
+        ASSERT_FALSE(fresh.contains(QImage()));
+        EXPECT_TRUE(fresh == decoded(committed_path(name)))
             << "regenerate: zembri-assets " << ZEMBRI_RESOURCE_DIR;
     }
 }
@@ -85,8 +80,7 @@ TEST(CommittedFiles, CompiledInAsQtResources) {
         SCOPED_TRACE(path);
         QFile resource(QString::fromStdString(path));
         ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
-        // Resource paths are the committed files' paths behind ":/".
-        const QByteArray committed = committed_file(QString::fromStdString(path.substr(2)));
+        const QByteArray committed = committed_file(resource_file(path));
         ASSERT_FALSE(committed.isEmpty());
         EXPECT_TRUE(resource.readAll() == committed);
         // zlib's decoder is paged in for the PNG pictures anyway; zstd's would be for these alone.

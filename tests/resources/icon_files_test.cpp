@@ -60,7 +60,7 @@ TEST(IconFiles, CompiledInPathsNameTheirSizes) {
 }
 
 TEST(IconFiles, IcoDirectoryListsEvery32BitFrame) {
-    const QByteArray ico = committed_file("zembri.ico");
+    const QByteArray ico = committed_file(ICON_FILE);
     ASSERT_GE(ico.size(), ICONDIR_SIZE + ICON_COUNT * ICONDIRENTRY_SIZE);
     EXPECT_EQ(u16_at(ico, 0), 0u);
     EXPECT_EQ(u16_at(ico, 2), 1u) << "icon, not cursor";
@@ -82,7 +82,7 @@ TEST(IconFiles, IcoDirectoryListsEvery32BitFrame) {
 }
 
 TEST(IconFiles, LargeIcoFramesAreThePngFilesAndSmallOnesDibs) {
-    const QByteArray ico = committed_file("zembri.ico");
+    const QByteArray ico = committed_file(ICON_FILE);
     for (int i = 0; i < ICON_COUNT; ++i) {
         const int size = ICON_PICTURES[i].size;
         SCOPED_TRACE(size);
@@ -99,7 +99,7 @@ TEST(IconFiles, LargeIcoFramesAreThePngFilesAndSmallOnesDibs) {
 }
 
 TEST(IconFiles, IcoImagesEqualThePngsPixelForPixel) {
-    QImageReader reader(committed_path("zembri.ico"), "ico");
+    QImageReader reader(committed_path(ICON_FILE), "ico");
     ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
     ASSERT_EQ(reader.imageCount(), ICON_COUNT);
     for (int i = 0; i < ICON_COUNT; ++i) {

@@ -6,6 +6,10 @@ QString committed_path(const QString& name) {
     return QStringLiteral(ZEMBRI_RESOURCE_DIR) + QLatin1Char('/') + name;
 }
 
+QString resource_file(std::string_view path) {
+    return QString::fromUtf8(path.substr(std::string_view(":/").size()));
+}
+
 QByteArray committed_file(const QString& name) {
     QFile file(committed_path(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

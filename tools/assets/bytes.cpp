@@ -21,12 +21,6 @@ void put_u32_le(Bytes& out, std::uint32_t value) {
     put_u16_le(out, value >> 16);
 }
 
-void put_u32_be(Bytes& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        put_byte(out, (value >> shift) & 0xFFu);
-    }
-}
-
 void write_file(const std::string& path, const Bytes& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()),

@@ -1,7 +1,6 @@
 #include "ico.h"
 
-#include "bmp.h"
-#include "png.h"
+#include "picture_file.h"
 
 #include <stdexcept>
 
@@ -10,6 +9,8 @@ namespace {
 constexpr std::uint32_t ICONDIR_SIZE = 6;
 constexpr std::uint32_t ICONDIRENTRY_SIZE = 16;
 constexpr std::uint32_t TYPE_ICON = 1;
+constexpr std::uint32_t BITMAPINFOHEADER_SIZE = 40;
+constexpr std::uint32_t BI_RGB = 0;
 
 std::uint32_t mask_row_size(int width) {
     return (static_cast<std::uint32_t>(width) + 31) / 32 * 4;
@@ -19,9 +20,18 @@ Bytes dib(const Image& image) {
     Bytes out;
     const auto pixels = static_cast<std::uint32_t>(image.width() * image.height() * 4);
     // An icon DIB counts the colour rows and the mask rows in its height.
-    put_bmp_info_header(out, image.width(), 2 * image.height(), 32,
-                        pixels + mask_row_size(image.width()) *
-                                     static_cast<std::uint32_t>(image.height()));
+    put_u32_le(out, BITMAPINFOHEADER_SIZE);
+    put_u32_le(out, static_cast<std::uint32_t>(image.width()));
+    put_u32_le(out, static_cast<std::uint32_t>(2 * image.height()));
+    put_u16_le(out, 1);  // planes
+    put_u16_le(out, 32); // bits per pixel
+    put_u32_le(out, BI_RGB);
+    put_u32_le(out,
+               pixels + mask_row_size(image.width()) * static_cast<std::uint32_t>(image.height()));
+    put_u32_le(out, PIXELS_PER_METRE);
+    put_u32_le(out, PIXELS_PER_METRE);
+    put_u32_le(out, 0); // colours used
+    put_u32_le(out, 0); // important colours
     for (int y = image.height() - 1; y >= 0; --y) {
         for (int x = 0; x < image.width(); ++x) {
             const Rgba pixel = image.at(x, y);
@@ -41,7 +51,7 @@ Bytes dib(const Image& image) {
 }
 
 Bytes entry(const Image& image) {
-    return image.width() >= PNG_FRAME_SIZE ? encode_png(image) : dib(image);
+    return image.width() >= PNG_FRAME_SIZE ? encode_picture(image, "png") : dib(image);
 }
 
 } // namespace

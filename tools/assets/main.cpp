@@ -1,10 +1,9 @@
 // Draws the skin, the title-strip tiles and the program icon into the directory given, the same
-// bytes on every run.
+// pixels on every run.
 
-#include "bmp.h"
 #include "ico.h"
 #include "icon.h"
-#include "png.h"
+#include "picture_file.h"
 #include "resources/resource_paths.h"
 #include "skin.h"
 #include "tiles.h"
@@ -38,17 +37,20 @@ std::string_view file_of(std::string_view path) {
     return path.substr(path.find_last_of(":/") + 1);
 }
 
+// Writes `image` as `file` within `directory`, in the format the file's name ends in.
+void write_picture(const std::string& directory, const std::string& file, const Image& image) {
+    const std::filesystem::path target = std::filesystem::path(directory) / file;
+    std::filesystem::create_directories(target.parent_path());
+    const std::string format = target.extension().string().substr(1);
+    write_file(target.string(), encode_picture(image, format.c_str()));
+}
+
 // At 100 % the pictures are the BMP files the program is specified with; at other scales PNGs.
 void write_pictures(const std::string& directory, PixelScale scale) {
     const auto write = [&](const char* design_path, const Image& image) {
-        if (scale.is_design()) {
-            write_file(directory + "/" + std::string(file_of(design_path)), encode_bmp24(image));
-            return;
-        }
-        const std::filesystem::path target =
-            directory + "/" + scaled_path(file_of(design_path), scale.percent());
-        std::filesystem::create_directories(target.parent_path());
-        write_file(target.string(), encode_png(image));
+        const std::string file(file_of(design_path));
+        write_picture(directory, scale.is_design() ? file : scaled_path(file, scale.percent()),
+                      image);
     };
     write(SKIN_PICTURE, draw_skin(scale));
     for (const TileFile& tile : TILE_FILES) {
@@ -64,10 +66,9 @@ void write_all(const std::string& directory) {
     std::vector<Image> icons;
     for (const IconPicture& icon : ICON_PICTURES) {
         icons.push_back(draw_icon(icon.size));
-        write_file(directory + "/icon-" + std::to_string(icon.size) + ".png",
-                   encode_png(icons.back()));
+        write_picture(directory, std::string(file_of(icon.path)), icons.back());
     }
-    write_file(directory + "/zembri.ico", encode_ico(icons));
+    write_file(directory + "/" + ICON_FILE, encode_ico(icons));
 }
 
 } // namespace
