@@ -1,4 +1,5 @@
 #include "resource_files.h"
+#include "resources/resource_paths.h"
 #include "resources/skin_layout.h"
 
 #include <gtest/gtest.h>
@@ -6,28 +7,28 @@
 namespace {
 
 struct BitmapFile {
-    const char* name;
+    const char* path;
     int width;
     int height;
     qsizetype file_size;
 };
 
 constexpr BitmapFile BITMAPS[] = {
-    {"skin.bmp", SKIN_WIDTH, SKIN_HEIGHT, 234822},
-    {"min_normal.bmp", TILE_WIDTH, TILE_HEIGHT, 1314},
-    {"min_hot.bmp", TILE_WIDTH, TILE_HEIGHT, 1314},
-    {"min_pressed.bmp", TILE_WIDTH, TILE_HEIGHT, 1314},
-    {"close_normal.bmp", TILE_WIDTH, TILE_HEIGHT, 1314},
-    {"close_hot.bmp", TILE_WIDTH, TILE_HEIGHT, 1314},
-    {"close_pressed.bmp", TILE_WIDTH, TILE_HEIGHT, 1314},
+    {SKIN_PICTURE, SKIN_WIDTH, SKIN_HEIGHT, 234822},
+    {MINIMISE_NORMAL, TILE_WIDTH, TILE_HEIGHT, 1314},
+    {MINIMISE_HOT, TILE_WIDTH, TILE_HEIGHT, 1314},
+    {MINIMISE_PRESSED, TILE_WIDTH, TILE_HEIGHT, 1314},
+    {CLOSE_NORMAL, TILE_WIDTH, TILE_HEIGHT, 1314},
+    {CLOSE_HOT, TILE_WIDTH, TILE_HEIGHT, 1314},
+    {CLOSE_PRESSED, TILE_WIDTH, TILE_HEIGHT, 1314},
 };
 
 constexpr qsizetype HEADERS_SIZE = 14 + 40;
 
 TEST(BitmapFiles, HeadersDescribeUncompressedBottomUp24BitRows) {
     for (const BitmapFile& bitmap : BITMAPS) {
-        SCOPED_TRACE(bitmap.name);
-        const QByteArray bytes = committed_file(bitmap.name);
+        SCOPED_TRACE(bitmap.path);
+        const QByteArray bytes = committed_file(resource_file(bitmap.path));
         ASSERT_EQ(bytes.size(), bitmap.file_size);
         const qsizetype row_size = (bitmap.width * 3 + 3) / 4 * 4;
         EXPECT_EQ(bytes.left(2), QByteArray("BM"));
@@ -46,7 +47,7 @@ TEST(BitmapFiles, HeadersDescribeUncompressedBottomUp24BitRows) {
 }
 
 TEST(BitmapFiles, SkinRowsAre876BytesWithoutPadding) {
-    const QByteArray skin = committed_file("skin.bmp");
+    const QByteArray skin = committed_file(resource_file(SKIN_PICTURE));
     EXPECT_EQ(skin.size() - HEADERS_SIZE, 234768);
     EXPECT_EQ((skin.size() - HEADERS_SIZE) / SKIN_HEIGHT, 876);
 }

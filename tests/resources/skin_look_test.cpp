@@ -14,7 +14,7 @@ constexpr QRgb KEY = qRgb(KEY_COLOUR.red, KEY_COLOUR.green, KEY_COLOUR.blue);
 constexpr QSize TILE_SIZE(TILE_WIDTH, TILE_HEIGHT);
 
 TEST(SkinKeyColour, FileHoldsExactlyTheCornerPatternCountedBottomUp) {
-    const QByteArray skin = committed_file("skin.bmp");
+    const QByteArray skin = committed_file(resource_file(SKIN_PICTURE));
     ASSERT_EQ(skin.size(), 234822);
     std::set<std::pair<int, int>> green;
     for (int stored_row = 0; stored_row < SKIN_HEIGHT; ++stored_row) {
