@@ -15,18 +15,14 @@ class ApplicationIdentityTest : public QObject {
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(ZEMBRI_APP_ID));
     }
 
-    void carries_the_icon_at_every_size_it_ships() {
-        const QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
-        for (int side : {16, 32, 48, 64})
-            QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
-    }
-
-    // The largest picture is left to the icon file and the icon theme.
-    void window_icon_stops_at_the_largest_window_size() {
+    // The window icon carries every picture up to the largest window size, and leaves the larger
+    // ones to the icon file and the icon theme.
+    void window_icon_carries_every_size_up_to_the_largest_window_size() {
         const QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
         for (const IconPicture& picture : ICON_PICTURES) {
-            QCOMPARE(sizes.contains(QSize(picture.size, picture.size)),
-                     picture.size <= LARGEST_WINDOW_ICON);
+            QVERIFY2(sizes.contains(QSize(picture.size, picture.size)) ==
+                         (picture.size <= LARGEST_WINDOW_ICON),
+                     qPrintable(QString::number(picture.size)));
         }
     }
 };

@@ -5,6 +5,7 @@
 #include "resources/skin_layout.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/gui_test_main.h"
+#include "tests/support/skin_pixels.h"
 #include "ui/model_window.h"
 #include "windows/main_window.h"
 
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr QRgb KEY = qRgb(KEY_COLOUR.red, KEY_COLOUR.green, KEY_COLOUR.blue);
-
 QScreen* screen_named(const QString& name) {
     for (QScreen* screen : QGuiApplication::screens())
         if (screen->name() == name)
@@ -28,16 +27,6 @@ QScreen* screen_named(const QString& name) {
 QImage drawn_picture(const char* path, int percent) {
     return QImage(percent == 100 ? QString::fromLatin1(path)
                                  : QString::fromStdString(scaled_path(path, percent)));
-}
-
-int device(int pixels, int percent) {
-    return qRound(pixels * percent / 100.0);
-}
-
-QRect device_rect(int left, int top, int width, int height, int percent) {
-    const QPoint from(device(left, percent), device(top, percent));
-    return QRect(from, QPoint(device(left + width, percent), device(top + height, percent)) -
-                           QPoint(1, 1));
 }
 
 // Where `shown` holds `picture` (placed at `at`), pixel for pixel, or the first pixel that differs.
@@ -88,14 +77,16 @@ class DisplayScaleTest : public QObject {
                   skin.height() - device(TITLE_STRIP_HEIGHT, percent) - corner),
             QRect(corner, skin.height() - device(BORDER_WIDTH, percent), skin.width() - 2 * corner,
                   device(BORDER_WIDTH, percent)),
-            device_rect(SKIN_ICON_LEFT, SKIN_ICON_TOP, SKIN_ICON_SIZE, SKIN_ICON_SIZE, percent),
+            device_rect(QRect(SKIN_ICON_LEFT, SKIN_ICON_TOP, SKIN_ICON_SIZE, SKIN_ICON_SIZE),
+                        percent),
         };
         for (const QRect& area : frame)
             QCOMPARE(differs(shown, skin, QPoint(), area), QString());
         for (const auto& [path, left] : {std::pair(MINIMISE_NORMAL, MINIMISE_TILE_LEFT),
                                          std::pair(CLOSE_NORMAL, CLOSE_TILE_LEFT)}) {
             const QImage tile = drawn_picture(path, percent);
-            const QRect button = device_rect(left, TILES_TOP, TILE_WIDTH, TILE_HEIGHT, percent);
+            const QRect button =
+                device_rect(QRect(left, TILES_TOP, TILE_WIDTH, TILE_HEIGHT), percent);
             QCOMPARE(tile.size(), button.size());
             QCOMPARE(differs(shown, tile, button.topLeft(), tile.rect()), QString());
         }

@@ -2,6 +2,7 @@
 #include "app/window_catalogue.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/gui_test_main.h"
+#include "tests/support/skin_pixels.h"
 #include "ui/model_window.h"
 #include "ui/platform.h"
 #include "ui/program.h"
@@ -98,16 +99,12 @@ class MainWindowTest : public QObject {
     void the_skin_cuts_rounded_corners() {
         start_up();
         const QRegion shape = main_window()->mask();
-        for (const QPoint cut :
-             {QPoint(0, 0), QPoint(3, 0), QPoint(1, 1), QPoint(0, 3), QPoint(291, 0),
-              QPoint(0, 267), QPoint(288, 267), QPoint(291, 264)})
-            QVERIFY2(!shape.contains(cut),
-                     qPrintable(QStringLiteral("%1,%2").arg(cut.x()).arg(cut.y())));
-        for (const QPoint kept :
-             {QPoint(4, 0), QPoint(2, 1), QPoint(1, 2), QPoint(1, 3), QPoint(0, 4),
-              QPoint(146, 134), QPoint(287, 267), QPoint(291, 263)})
-            QVERIFY2(shape.contains(kept),
-                     qPrintable(QStringLiteral("%1,%2").arg(kept.x()).arg(kept.y())));
+        QCOMPARE(shape.boundingRect(), QRect(0, 0, SKIN_WIDTH, SKIN_HEIGHT));
+        const std::set<std::pair<int, int>> cut = expected_key_pixels();
+        for (int y = 0; y < SKIN_HEIGHT; ++y)
+            for (int x = 0; x < SKIN_WIDTH; ++x)
+                QVERIFY2(shape.contains(QPoint(x, y)) != cut.contains({x, y}),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     }
 
     void the_full_window_caption_lies_beneath_every_other_control() {

@@ -1,6 +1,7 @@
 #include "resource_files.h"
 #include "resources/resource_paths.h"
 #include "resources/skin_layout.h"
+#include "tests/support/skin_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,24 @@ TEST(BitmapFiles, SkinRowsAre876BytesWithoutPadding) {
     const QByteArray skin = committed_file(resource_file(SKIN_PICTURE));
     EXPECT_EQ(skin.size() - HEADERS_SIZE, 234768);
     EXPECT_EQ((skin.size() - HEADERS_SIZE) / SKIN_HEIGHT, 876);
+}
+
+TEST(BitmapFiles, SkinHoldsExactlyTheCornerPatternCountedBottomUp) {
+    const QByteArray skin = committed_file(resource_file(SKIN_PICTURE));
+    ASSERT_EQ(skin.size(), 234822);
+    std::set<std::pair<int, int>> green;
+    for (int stored_row = 0; stored_row < SKIN_HEIGHT; ++stored_row) {
+        for (int x = 0; x < SKIN_WIDTH; ++x) {
+            const qsizetype at = HEADERS_SIZE + stored_row * 876 + x * 3; // blue, green, red
+            const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(skin[i]); };
+            if (byte(at) == KEY_COLOUR.blue && byte(at + 1) == KEY_COLOUR.green &&
+                byte(at + 2) == KEY_COLOUR.red) {
+                green.insert({x, SKIN_HEIGHT - 1 - stored_row});
+            }
+        }
+    }
+    EXPECT_EQ(expected_key_pixels().size(), 32u);
+    EXPECT_EQ(green, expected_key_pixels());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "key_pixels.h"
 #include "resources/resource_paths.h"
 #include "resources/skin_layout.h"
+#include "tests/support/skin_pixels.h"
 
 #include <QColor>
 #include <QImage>
@@ -8,26 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr QRgb KEY = qRgb(KEY_COLOUR.red, KEY_COLOUR.green, KEY_COLOUR.blue);
-
+// At 100 % the pictures are the design's BMP files, at other scales those drawn for the scale.
 QImage picture(const char* path, int percent) {
-    return QImage(QString::fromStdString(scaled_path(path, percent)));
-}
-
-// Where Qt puts a design position at a scale: the nearest device pixel edge.
-int device(int design, int percent) {
-    return qRound(design * percent / 100.0);
-}
-
-QRect device_rect(const QRect& design, int percent) {
-    const int left = device(design.left(), percent);
-    const int top = device(design.top(), percent);
-    return QRect(left, top, device(design.left() + design.width(), percent) - left,
-                 device(design.top() + design.height(), percent) - top);
+    return QImage(percent == 100 ? QString::fromLatin1(path)
+                                 : QString::fromStdString(scaled_path(path, percent)));
 }
 
 std::set<std::pair<int, int>> key_pixels_of(const QImage& image) {
@@ -51,9 +41,10 @@ class ScaledPictures : public testing::TestWithParam<int> {
   protected:
     int percent() const { return GetParam(); }
     double scale() const { return percent() / 100.0; }
+    bool is_design() const { return percent() == 100; }
 };
 
-TEST_P(ScaledPictures, SkinCoversTheWindowAndIsCutByTheSameCircleAsAt100) {
+TEST_P(ScaledPictures, SkinCoversTheWindowAndIsCutByTheCornerCircle) {
     const QImage skin = picture(SKIN_PICTURE, percent());
     ASSERT_EQ(skin.size(), QSize(device(SKIN_WIDTH, percent()), device(SKIN_HEIGHT, percent())));
     EXPECT_EQ(key_pixels_of(skin),
@@ -63,11 +54,16 @@ TEST_P(ScaledPictures, SkinCoversTheWindowAndIsCutByTheSameCircleAsAt100) {
 TEST_P(ScaledPictures, TitleTextAndTilesSitOnThePlainStripAndTheBodyIsWhite) {
     const QImage skin = picture(SKIN_PICTURE, percent());
     const QSize tile(TILE_WIDTH, TILE_HEIGHT);
-    const QRect strip_areas[] = {
-        QRect(TITLE_TEXT_LEFT, TITLE_TEXT_TOP, TITLE_TEXT_WIDTH, TITLE_TEXT_HEIGHT),
-        QRect(QPoint(MINIMISE_TILE_LEFT, TILES_TOP), tile),
-        QRect(QPoint(CLOSE_TILE_LEFT, TILES_TOP), tile)};
-    for (const QRect& design : strip_areas) {
+    struct Area {
+        const char* what;
+        QRect design;
+    };
+    const Area strip_areas[] = {
+        {"title text", QRect(TITLE_TEXT_LEFT, TITLE_TEXT_TOP, TITLE_TEXT_WIDTH, TITLE_TEXT_HEIGHT)},
+        {"minimise tile", QRect(QPoint(MINIMISE_TILE_LEFT, TILES_TOP), tile)},
+        {"close tile", QRect(QPoint(CLOSE_TILE_LEFT, TILES_TOP), tile)}};
+    for (const auto& [what, design] : strip_areas) {
+        SCOPED_TRACE(what);
         const QRect area = device_rect(design, percent());
         for (int y = area.top(); y <= area.bottom(); ++y) {
             const QColor strip = skin.pixelColor(area.left(), y);
@@ -77,12 +73,13 @@ TEST_P(ScaledPictures, TitleTextAndTilesSitOnThePlainStripAndTheBodyIsWhite) {
             }
         }
     }
-    // Lines as thin as the text's strokes may make the frame up to a design pixel wider, and
-    // the frame's lines follow the rounded corners inwards.
+    // Drawn for another scale, lines as thin as the text's strokes may make the frame up to a
+    // design pixel wider, and the frame's lines follow the rounded corners inwards.
+    const int wider = is_design() ? 0 : 1;
     const QRect design_body(BORDER_WIDTH, TITLE_STRIP_HEIGHT, SKIN_WIDTH - 2 * BORDER_WIDTH,
                             SKIN_HEIGHT - TITLE_STRIP_HEIGHT - BORDER_WIDTH);
-    const QRect body = device_rect(design_body.adjusted(1, 0, -1, -1), percent());
-    const int corner = device(CORNER_RADIUS, percent());
+    const QRect body = device_rect(design_body.adjusted(wider, 0, -wider, -wider), percent());
+    const int corner = is_design() ? 0 : device(CORNER_RADIUS, percent());
     for (int y = body.top(); y <= body.bottom(); ++y) {
         for (int x = body.left(); x <= body.right(); ++x) {
             const bool in_corner =
@@ -128,7 +125,8 @@ int distance(QColor a, QColor b) {
            std::abs(a.blue() - b.blue());
 }
 
-// A tile fills its button's device pixels, and its rounded corners let the strip show through.
+// A tile fills its button's device pixels, and its rounded corners let the strip show through:
+// at 100 % its very pixels, at other scales nearer them than the tile's edge.
 TEST_P(ScaledPictures, TilesCoverTheirButtonsAndShowTheStripAtTheirCorners) {
     const QImage skin = picture(SKIN_PICTURE, percent());
     for (const Tile& tile : TILES) {
@@ -143,8 +141,12 @@ TEST_P(ScaledPictures, TilesCoverTheirButtonsAndShowTheStripAtTheirCorners) {
         for (const QPoint corner :
              {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
             const QColor strip = skin.pixelColor(area.topLeft() + corner);
-            EXPECT_LT(distance(image.pixelColor(corner), strip), distance(edge, strip))
-                << corner.x() << "," << corner.y();
+            if (is_design()) {
+                EXPECT_EQ(image.pixelColor(corner), strip) << corner.x() << "," << corner.y();
+            } else {
+                EXPECT_LT(distance(image.pixelColor(corner), strip), distance(edge, strip))
+                    << corner.x() << "," << corner.y();
+            }
         }
     }
 }
@@ -211,7 +213,40 @@ TEST_P(ScaledPictures, GlyphsGrowWithTheTile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, ScaledPictures, testing::ValuesIn(PICTURE_SCALES),
+// The glyph's middle pixels at 100 %: the bar spans x 9..18 on rows 9 and 10, the cross meets at
+// 13..14.
+TEST(TitleTiles, GlyphsAreWhiteAndGreyWhenPressed) {
+    struct Case {
+        const char* path;
+        QPoint probe[2];
+        bool pressed;
+    };
+    const Case cases[] = {
+        {MINIMISE_NORMAL, {{10, 9}, {17, 10}}, false}, {MINIMISE_HOT, {{10, 9}, {17, 10}}, false},
+        {MINIMISE_PRESSED, {{10, 9}, {17, 10}}, true}, {CLOSE_NORMAL, {{13, 7}, {14, 7}}, false},
+        {CLOSE_HOT, {{13, 7}, {14, 7}}, false},        {CLOSE_PRESSED, {{13, 7}, {14, 7}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const QImage image(c.path);
+        ASSERT_EQ(image.size(), QSize(TILE_WIDTH, TILE_HEIGHT));
+        for (const QPoint p : c.probe) {
+            if (c.pressed) {
+                EXPECT_TRUE(light_grey(image.pixelColor(p))) << p.x() << "," << p.y();
+            } else {
+                EXPECT_EQ(image.pixel(p), 0xFFFFFFFF) << p.x() << "," << p.y();
+            }
+        }
+    }
+}
+
+std::vector<int> every_scale() {
+    std::vector<int> percents{100};
+    percents.insert(percents.end(), std::begin(PICTURE_SCALES), std::end(PICTURE_SCALES));
+    return percents;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledPictures, testing::ValuesIn(every_scale()),
                          [](const testing::TestParamInfo<int>& row) {
                              return "percent_" + std::to_string(row.param);
                          });
