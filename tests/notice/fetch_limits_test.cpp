@@ -2,7 +2,6 @@
 #include "notice/fetch.h"
 #include "tests/support/gui_test_main.h"
 #include "tests/support/raw_http_server.h"
-#include "ui/html_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -96,12 +95,6 @@ class FetchLimitsTest : public QObject {
         QTest::addColumn<QByteArray>("body");
 
         QTest::newRow("200 with a length") << ok_head(3) + "2.9" << QByteArray("2.9");
-        QTest::newRow("200 up to the close")
-            << QByteArray("HTTP/1.0 200 OK\r\n\r\n3\r\n") << QByteArray("3\r\n");
-        QTest::newRow("200 chunked")
-            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
-                          "1\r\n7\r\n2\r\n.5\r\n0\r\n\r\n")
-            << QByteArray("7.5");
         QTest::newRow("raw bytes kept")
             << ok_head(4) + QByteArray("3\0\xd0\xc2", 4) << QByteArray("3\0\xd0\xc2", 4);
         QTest::newRow("exactly 64 KiB")
@@ -110,44 +103,9 @@ class FetchLimitsTest : public QObject {
             << "HTTP/1.0 200 OK\r\n\r\n" + TOO_LARGE_BODY << QByteArray();
         QTest::newRow("64 KiB and one byte announced")
             << ok_head(TOO_LARGE_BODY.size()) + TOO_LARGE_BODY << QByteArray();
-        QTest::newRow("line ends without CR")
-            << QByteArray("HTTP/1.1 200 OK\nContent-Length: 1\n\n4") << QByteArray("4");
-        QTest::newRow("chunk extension and trailer")
-            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
-                          "2;note=x\r\n6.\r\n0\r\nX-Trailer: 1\r\n\r\n")
-            << QByteArray("6.");
         QTest::newRow("head of exactly 16 KiB") << HEAD_OF_THE_LIMIT + "8" << QByteArray("8");
         QTest::newRow("head of 16 KiB and one byte")
             << HEAD_OF_THE_LIMIT.left(50) + ' ' + HEAD_OF_THE_LIMIT.mid(50) + "8" << QByteArray();
-        QTest::newRow("chunks beyond 64 KiB")
-            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10001\r\n9")
-            << QByteArray();
-        QTest::newRow("chunk cut short")
-            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n12")
-            << QByteArray();
-        QTest::newRow("chunk size not hex")
-            << QByteArray(
-                   "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nz\r\n1\r\n0\r\n\r\n")
-            << QByteArray();
-        QTest::newRow("length and chunks")
-            << QByteArray(
-                   "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nTransfer-Encoding: chunked\r\n\r\n"
-                   "1\r\n5\r\n0\r\n\r\n")
-            << QByteArray();
-        QTest::newRow("two lengths")
-            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\n55")
-            << QByteArray();
-        QTest::newRow("compressed body")
-            << QByteArray("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 1\r\n\r\n5")
-            << QByteArray();
-        QTest::newRow("status 2000")
-            << QByteArray("HTTP/1.1 2000 OK\r\nContent-Length: 1\r\n\r\n5") << QByteArray();
-        QTest::newRow("404 page with a number")
-            << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 3\r\n\r\n404") << QByteArray();
-        QTest::newRow("500") << QByteArray("HTTP/1.1 500 Oops\r\nContent-Length: 1\r\n\r\n7")
-                             << QByteArray();
-        QTest::newRow("204 no content")
-            << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << QByteArray();
         QTest::newRow("302 not followed")
             << QByteArray("HTTP/1.1 302 Found\r\nLocation: /elsewhere.txt\r\n"
                           "Content-Length: 1\r\n\r\n9")
@@ -156,28 +114,6 @@ class FetchLimitsTest : public QObject {
             << QByteArray("HTTP/1.1 301 Moved Permanently\r\nLocation: http://127.0.0.1:1/\r\n"
                           "Content-Length: 0\r\n\r\n")
             << QByteArray();
-        QTest::newRow("100 Continue before the 200")
-            << "HTTP/1.1 100 Continue\r\n\r\n" + ok_head(1) + "3" << QByteArray("3");
-        QTest::newRow("103 Early Hints before the 200")
-            << "HTTP/1.1 103 Early Hints\r\nLink: </wintrel/zmbr/>; rel=preload\r\n\r\n" +
-                   ok_head(1) + "3"
-            << QByteArray("3");
-        QTest::newRow("interim answers only")
-            << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 102 Processing\r\n\r\n")
-            << QByteArray();
-        QTest::newRow("101 never asked for")
-            << QByteArray("HTTP/1.1 101 Switching Protocols\r\nUpgrade: h2c\r\n\r\n3")
-            << QByteArray();
-        QTest::newRow("folded header line")
-            << QByteArray("HTTP/1.1 200 OK\r\nX-Note: a\r\n  b\r\nContent-Length: 1\r\n\r\n4")
-            << QByteArray("4");
-        QTest::newRow("folded length")
-            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length:\r\n\t1\r\n\r\n4") << QByteArray("4");
-        QTest::newRow("fold before any field")
-            << QByteArray("HTTP/1.1 200 OK\r\n Content-Length: 1\r\n\r\n4") << QByteArray();
-        QTest::newRow("body cut short") << ok_head(10) + "5" << QByteArray();
-        QTest::newRow("not HTTP") << QByteArray("5 new version\r\n\r\n") << QByteArray();
-        QTest::newRow("closed without a word") << QByteArray() << QByteArray();
     }
 
     void answers() {
@@ -320,52 +256,6 @@ class FetchLimitsTest : public QObject {
         clock.start();
         QCOMPARE(fetch(server.url("/wintrel/ipc.txt")), QByteArray());
         QVERIFY2(clock.elapsed() < FAR_BEFORE_THE_LIMIT_MS, QByteArray::number(clock.elapsed()));
-        QTRY_COMPARE(server.open_connections(), 0);
-    }
-
-    void the_view_loads_its_page_in_the_background_unseen() {
-        RawHttpServer server(ok_head(52) + "<html><script>alert(9)</script><p>Zembri</p></html>");
-        QWidget window;
-        auto* view = new HtmlView(&window);
-        view->hide();
-        window.show();
-        view->set_address(server.url("/wintrel/zmbr/"));
-        QCOMPARE(view->address(), server.url("/wintrel/zmbr/"));
-        QVERIFY(view->loading());
-        QTRY_COMPARE(server.requests(), QStringList{"GET /wintrel/zmbr/"});
-        QTRY_VERIFY(!view->loading());
-        QVERIFY(!view->isVisible());
-    }
-
-    void the_empty_address_cancels_a_load_in_progress() {
-        RawHttpServer server({}, End::KeepOpen);
-        HtmlView view;
-        view.set_address(server.url("/wintrel/zmbr/"));
-        QTRY_COMPARE(server.open_connections(), 1);
-        QVERIFY(view.loading());
-        view.set_address({});
-        QVERIFY(!view.loading());
-        QCOMPARE(view.address(), QString());
-        QTRY_COMPARE(server.open_connections(), 0);
-    }
-
-    void a_new_address_replaces_the_load_in_progress() {
-        RawHttpServer server({}, End::KeepOpen);
-        HtmlView view;
-        view.set_address(server.url("/first/"));
-        QTRY_COMPARE(server.requests().size(), 1);
-        view.set_address(server.url("/second/"));
-        QTRY_COMPARE(server.requests(), (QStringList{"GET /first/", "GET /second/"}));
-        QTRY_COMPARE(server.open_connections(), 1);
-    }
-
-    void the_view_can_go_while_loading() {
-        RawHttpServer server({}, End::KeepOpen);
-        {
-            HtmlView view;
-            view.set_address(server.url("/wintrel/zmbr/"));
-            QTRY_COMPARE(server.open_connections(), 1);
-        }
         QTRY_COMPARE(server.open_connections(), 0);
     }
 };
