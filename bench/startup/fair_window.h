@@ -1,6 +1,7 @@
 #pragma once
 
 #include "resources/product_config.h"
+#include "resources/skin_layout.h"
 
 #include <QPushButton>
 #include <QString>
@@ -11,7 +12,7 @@
 // must.
 inline void build_fair_window(QWidget& window) {
     window.setWindowTitle(QString::fromUtf8(ZEMBRI_PRODUCT_TITLE));
-    window.resize(292, 268);
+    window.resize(SKIN_WIDTH, SKIN_HEIGHT);
     const char16_t* const captions[] = {
         u"分数四则运算", u"平常四则运算", u"乘  方",  u"开  方",  u"连  加",
         u"比赛得分",     u"正/余弦",      u"正/余切", u"反/对数", u"圆"};
