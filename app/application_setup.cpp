@@ -4,8 +4,8 @@
 
 #include "resources/product_config.h"
 #include "resources/resource_paths.h"
-#include "ui/assistive_technology.h"
 #include "ui/picture.h"
+#include "ui/window_accessibility.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -3,6 +3,7 @@
 #include "notice/connection.h"
 #include "notice/fetch.h"
 #include "resources/product_config.h"
+#include "ui/message_box.h"
 #include "ui/program_context.h"
 
 NoticeSeams::NoticeSeams()

@@ -1,6 +1,6 @@
 #include "ui/control_factory.h"
 
-#include "ui/assistive_technology.h"
+#include "ui/decoration.h"
 #include "ui/fitted_label.h"
 #include "ui/gradient_divider.h"
 #include "ui/html_view.h"

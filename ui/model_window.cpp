@@ -249,8 +249,7 @@ void ModelWindow::paintEvent(QPaintEvent* event) {
 }
 
 void ModelWindow::closeEvent(QCloseEvent* event) {
-    if (def_.closing)
-        def_.closing(*this);
+    emit closed();
     QWidget::closeEvent(event);
 }
 

@@ -48,6 +48,10 @@ class ModelWindow : public QWidget {
     void minimise();
     void centre_on_screen();
 
+  signals:
+    // The user closed the window; hiding it or ending the program is no close.
+    void closed();
+
   protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -1,7 +1,6 @@
 #include "ui/program.h"
 
 #include "ui/model_window.h"
-#include "ui/platform.h"
 #include "ui/program_context.h"
 
 #include <QCoreApplication>

@@ -101,7 +101,6 @@ struct WindowDef {
     bool framed;
     std::vector<ControlDef> controls;
     Handler created = {};
-    Handler closing = {};
     std::vector<Binding> clicks = {};
     std::vector<Binding> ticks = {};
 };

@@ -2,7 +2,7 @@
 
 #include "calc/circle.h"
 #include "calc/numeric.h"
-#include "windows/calculator_window.h"
+#include "ui/model_window.h"
 
 namespace {
 
@@ -34,7 +34,6 @@ const WindowDef definition{
         {CIRCUMFERENCE, Kind::Edit,             "",       49,  60, 146, 18, NO_TAB_ORDER, "周长",   {.input = Input::ReadOnly}},
     },
     .created = [](ModelWindow& w) { w.set_focus(RADIUS); },
-    .closing = close_to_main,
     .clicks = {
         {COMPUTE, compute},
     },

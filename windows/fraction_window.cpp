@@ -3,9 +3,8 @@
 #include "calc/fraction.h"
 #include "calc/numeric.h"
 #include "calc/operators.h"
+#include "ui/message_box.h"
 #include "ui/model_window.h"
-#include "ui/platform.h"
-#include "windows/calculator_window.h"
 #include "windows/message_texts.h"
 #include "windows/operator_items.h"
 
@@ -76,7 +75,6 @@ const WindowDef definition{
         {"透明标签1",   Kind::TransparentLabel, "＝",       164, 71,  40, 34, NO_TAB_ORDER, OWN_TEXT,           {.align = Align::Left, .font = SONG_35}},
     },
     .created = on_created,
-    .closing = close_to_main,
     .clicks = {
         {COMPUTE, on_calculate},
         {CLEAR,   on_clear},

@@ -5,8 +5,8 @@
 #include "resources/product_config.h"
 #include "resources/resource_paths.h"
 #include "resources/skin_layout.h"
+#include "ui/message_box.h"
 #include "ui/model_window.h"
-#include "ui/platform.h"
 #include "ui/program.h"
 #include "ui/scaled_picture.h"
 #include "ui/visual_style.h"
@@ -81,10 +81,13 @@ void on_about(ModelWindow&) {
     message_box(about_text(), Icon::Information, "关于程序");
 }
 
+// A calculator takes the main window's place until the user closes it.
 Handler open_window(const WindowDef& (*definition)()) {
     return [definition](ModelWindow& main) {
-        program::load_window(definition());
+        ModelWindow* opened = program::load_window(definition());
         main.hide();
+        if (opened)
+            QObject::connect(opened, &ModelWindow::closed, &main, &QWidget::show);
     };
 }
 
@@ -143,7 +146,6 @@ const WindowDef& main_window_def() {
         .name = MAIN_WINDOW_NAME.data(), .title = "", .width = SKIN_WIDTH, .height = SKIN_HEIGHT, .framed = false,
         .controls = controls(),
         .created = on_created,
-        .closing = {},
         .clicks = clicks(),
         .ticks = {
             {FADE_TIMER, on_fade_tick},
@@ -156,11 +158,6 @@ const WindowDef& main_window_def() {
 
 ModelWindow* main_window() {
     return program::find_window(MAIN_WINDOW_NAME);
-}
-
-void show_main_window() {
-    if (ModelWindow* main = main_window())
-        main->show();
 }
 
 std::string about_text() {

@@ -15,6 +15,5 @@ inline constexpr const char* WELCOME_TEXT = "欢迎使用 Zembri计算，请选�
 const WindowDef& main_window_def();
 
 ModelWindow* main_window(); // the live main window, or nullptr
-void show_main_window();
 
 std::string about_text();

@@ -4,7 +4,6 @@
 #include "calc/numeric.h"
 #include "calc/operators.h"
 #include "ui/model_window.h"
-#include "windows/calculator_window.h"
 #include "windows/operator_items.h"
 
 #include <optional>
@@ -50,7 +49,6 @@ const WindowDef definition{
         {"标签3",  Kind::Label,  "＝",    249, 8,  25,  9,  NO_TAB_ORDER, OWN_TEXT,   {.font = SONG_35}},
     },
     .created = {},
-    .closing = close_to_main,
     .clicks = {
         {COMPUTE, on_calculate},
         {CLEAR,   on_clear},

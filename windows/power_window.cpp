@@ -2,8 +2,8 @@
 
 #include "calc/numeric.h"
 #include "calc/power.h"
-#include "ui/platform.h"
-#include "windows/calculator_window.h"
+#include "ui/message_box.h"
+#include "ui/model_window.h"
 #include "windows/message_texts.h"
 
 namespace {
@@ -53,7 +53,6 @@ const WindowDef definition{
         {POWER,        Kind::Edit,             "",         64,  58, 174, 20, NO_TAB_ORDER, "乘方结果", {.input = Input::ReadOnly}},
     },
     .created = [](ModelWindow& w) { w.set_focus(BASE); },
-    .closing = close_to_main,
     .clicks = {
         {COMPUTE, compute},
         {CLEAR,   clear},

@@ -2,12 +2,11 @@
 
 #include "calc/numeric.h"
 #include "calc/scores.h"
+#include "ui/message_box.h"
 #include "ui/model_window.h"
-#include "ui/platform.h"
 #include "ui/program.h"
 #include "ui/program_context.h"
 #include "ui/window_def.h"
-#include "windows/calculator_window.h"
 #include "windows/message_texts.h"
 
 #include <cstdint>
@@ -103,7 +102,6 @@ const WindowDef definition{
         {REPORT,          Kind::Edit,             "",                       5,   96, 217, 111, NO_TAB_ORDER, "得分情况",               {.input = Input::ReadOnly, .align = Align::Left, .multi_line = true, .tab_stop = false}},
     },
     .created = on_created,
-    .closing = close_to_main,
     .clicks = {
         {ADD,     on_add},
         {COMPUTE, on_compute},

@@ -3,8 +3,8 @@
 #include "calc/numeric.h"
 #include "calc/series.h"
 #include "ui/background_computation.h"
-#include "ui/platform.h"
-#include "windows/calculator_window.h"
+#include "ui/message_box.h"
+#include "ui/model_window.h"
 #include "windows/message_texts.h"
 
 #include <cstdint>
@@ -86,7 +86,6 @@ const WindowDef definition{
         {"透明标签4",    Kind::TransparentLabel, "连加的结果", 2,   72, 60,  18, NO_TAB_ORDER, OWN_TEXT,     {.align = Align::Right}},
     },
     .created = [](ModelWindow& w) { w.set_focus(START); },
-    .closing = close_to_main,
     .clicks = {
         {COMPUTE, on_sum},
         {CLEAR,   on_clear},

@@ -1,7 +1,7 @@
 #include "windows/square_root_window.h"
 
 #include "calc/square_root.h"
-#include "windows/calculator_window.h"
+#include "ui/model_window.h"
 #include "windows/one_number_function.h"
 
 namespace {
@@ -24,7 +24,6 @@ const WindowDef definition{
         {ROOT,         Kind::Edit,             "",         70,  32, 199, 20, NO_TAB_ORDER, "开方结果", {.input = Input::ReadOnly}},
     },
     .created = [](ModelWindow& w) { w.set_focus(RADICAND); },
-    .closing = close_to_main,
     .clicks = {
         {COMPUTE, apply_to_field(RADICAND, calc_square_root, ROOT)},
     },

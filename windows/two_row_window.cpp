@@ -1,6 +1,6 @@
 #include "windows/two_row_window.h"
 
-#include "windows/calculator_window.h"
+#include "ui/model_window.h"
 #include "windows/one_number_function.h"
 
 WindowDef two_row_window_def(const TwoRowWindow& window) {
@@ -23,7 +23,6 @@ WindowDef two_row_window_def(const TwoRowWindow& window) {
             {"透明标签4", Kind::TransparentLabel, "结果为",        198, 55, 38, 12, NO_TAB_ORDER, OWN_TEXT},
         },
         .created = [focus = a.input](ModelWindow& w) { w.set_focus(focus); },
-        .closing = close_to_main,
         .clicks = {
             {a.button, apply_to_field(a.input, a.function, a.result)},
             {b.button, apply_to_field(b.input, b.function, b.result)},

@@ -1,6 +1,6 @@
 #include "tests/support/gui_test_main.h"
+#include "ui/message_box.h"
 #include "ui/model_window.h"
-#include "ui/platform.h"
 #include "ui/program.h"
 #include "windows/fraction_window.h"
 #include "windows/series_window.h"

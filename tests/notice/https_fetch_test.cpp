@@ -10,9 +10,9 @@
 #include "tests/support/raw_http_server.h"
 #include "tls_test_server.h"
 #include "ui/html_view.h"
-#include "ui/platform.h"
 #include "ui/program.h"
 #include "ui/program_context.h"
+#include "ui/seams.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -9,9 +9,9 @@
 #include "tests/support/gui_fixture.h"
 #include "tests/support/gui_test_main.h"
 #include "ui/html_view.h"
-#include "ui/platform.h"
 #include "ui/program.h"
 #include "ui/program_context.h"
+#include "ui/seams.h"
 #include "windows/main_window.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "notice/program_notice_host.h"
-#include "ui/platform.h"
 #include "ui/program.h"
 #include "ui/program_context.h"
+#include "ui/seams.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "tests/support/gui_test_main.h"
 #include "ui/model_window.h"
-#include "ui/platform.h"
 #include "ui/qt_text.h"
+#include "ui/seams.h"
 #include "ui/timer.h"
 
 #include <QApplication>
@@ -37,7 +37,6 @@ const WindowDef test_window{
         {"时钟", Kind::Timer,  "",         0,  0,  0,  0,  NO_TAB_ORDER, OWN_TEXT,   {.interval = 0}},
     },
     .created = {},
-    .closing = [](ModelWindow&) { ++closings; },
     .clicks = {
         {"计算", [](ModelWindow&) { ++clicks_of_compute; }},
         {"清空", [](ModelWindow&) { ++clicks_of_clear; }},
@@ -57,6 +56,7 @@ class ModelWindowTest : public QObject {
     void init() {
         clicks_of_compute = clicks_of_clear = ticks = closings = 0;
         window_ = new ModelWindow(test_window);
+        connect(window_, &ModelWindow::closed, [] { ++closings; });
         window_->show();
         QApplication::setActiveWindow(window_);
     }

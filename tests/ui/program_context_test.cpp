@@ -1,8 +1,8 @@
 #include "tests/support/gui_test_main.h"
 #include "ui/model_window.h"
-#include "ui/platform.h"
 #include "ui/program.h"
 #include "ui/program_context.h"
+#include "ui/seams.h"
 
 #include <QPointer>
 #include <QTest>

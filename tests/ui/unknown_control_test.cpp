@@ -23,7 +23,6 @@ WindowDef test_window(std::vector<Binding> clicks, std::vector<Binding> ticks) {
             {"时钟",    Kind::Timer,     "",     0,   0,  0,  0,  NO_TAB_ORDER, OWN_TEXT},
         },
         .created = {},
-        .closing = {},
         .clicks = std::move(clicks),
         .ticks = std::move(ticks),
     };

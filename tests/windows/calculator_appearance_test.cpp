@@ -2,7 +2,6 @@
 #include "tests/support/gui_fixture.h"
 #include "tests/support/gui_test_main.h"
 #include "ui/model_window.h"
-#include "ui/platform.h"
 #include "ui/program.h"
 #include "ui/qt_text.h"
 #include "ui/window_def.h"

@@ -3,8 +3,8 @@
 #include "tests/support/gui_test_main.h"
 #include "ui/background_computation.h"
 #include "ui/model_window.h"
-#include "ui/platform.h"
 #include "ui/program.h"
+#include "ui/seams.h"
 #include "windows/main_window.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/platform.h"
+#include "ui/seams.h"
 
 #include <deque>
 #include <optional>

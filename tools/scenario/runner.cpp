@@ -3,9 +3,9 @@
 #include "notice/program_notice_host.h"
 #include "tools/scenario/commands.h"
 #include "tools/scenario/notice_server.h"
-#include "ui/platform.h"
 #include "ui/program.h"
 #include "ui/program_context.h"
+#include "ui/seams.h"
 
 #include <QCoreApplication>
 #include <stdexcept>

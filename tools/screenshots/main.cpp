@@ -6,9 +6,9 @@
 #include "app/window_catalogue.h"
 #include "notice/program_notice_host.h"
 #include "ui/model_window.h"
-#include "ui/platform.h"
 #include "ui/program.h"
 #include "ui/program_context.h"
+#include "ui/seams.h"
 #include "windows/main_window.h"
 
 #include <QApplication>

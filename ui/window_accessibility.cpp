@@ -1,16 +1,11 @@
-#include "ui/assistive_technology.h"
+#include "ui/window_accessibility.h"
 
+#include "ui/decoration.h"
 #include "ui/model_window.h"
 
 #include <QAccessibleWidget>
 
 namespace {
-
-constexpr const char* DECORATION_PROPERTY = "zembri_decoration";
-
-bool is_decoration(const QWidget* widget) {
-    return widget->property(DECORATION_PROPERTY).toBool();
-}
 
 class WindowAccessible : public QAccessibleWidget {
   public:
@@ -36,7 +31,7 @@ class WindowAccessible : public QAccessibleWidget {
         QList<QWidget*> result;
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
-            if (child && !child->isWindow() && !is_decoration(child))
+            if (child && !child->isWindow() && !hidden_from_assistive_technology(child))
                 result.append(child);
         }
         return result;
@@ -51,10 +46,6 @@ QAccessibleInterface* window_factory(const QString& class_name, QObject* object)
 }
 
 } // namespace
-
-void hide_from_assistive_technology(QWidget* widget) {
-    widget->setProperty(DECORATION_PROPERTY, true);
-}
 
 void install_window_accessibility() {
     static bool installed = false;

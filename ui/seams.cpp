@@ -1,6 +1,5 @@
-#include "ui/platform.h"
+#include "ui/seams.h"
 
-#include "ui/program_context.h"
 #include "ui/qt_text.h"
 
 #include <QCoreApplication>
@@ -25,8 +24,4 @@ Seams real_seams() {
         .message_box = show_message_box,
         .end_process = [](int code) { QCoreApplication::exit(code); },
     };
-}
-
-void message_box(std::string_view text, Icon icon, std::string_view title) {
-    program_context().seams().message_box(std::string(text), icon, std::string(title));
 }

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 enum class Icon { Information = 64, Warning = 48 };
 
@@ -13,6 +12,5 @@ struct Seams {
     std::function<void(int code)> end_process;
 };
 
+// Qt's modal message box and the end of the event loop.
 Seams real_seams();
-
-void message_box(std::string_view text, Icon icon, std::string_view title);
