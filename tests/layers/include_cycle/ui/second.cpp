@@ -1,0 +1,3 @@
+#include "ui/second.h"
+
+#include "ui/third.h"

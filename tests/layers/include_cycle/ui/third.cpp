@@ -1,0 +1,3 @@
+#include "ui/third.h"
+
+#include "ui/first.h"

@@ -1,0 +1,3 @@
+#include "ui/first.h"
+#include "ui/second.h"
+#include "ui/third.h"
