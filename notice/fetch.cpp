@@ -6,7 +6,7 @@
 #include <QEventLoop>
 
 QByteArray fetch_body(std::string_view address) {
-    LimitedGet get(QUrl(qs(address)), NOTICE_FETCH_LIMITS);
+    LimitedGet get(QUrl(qs(address)), SMALL_ANSWER_LIMITS);
     QEventLoop loop;
     QObject::connect(&get, &LimitedGet::finished, &loop, &QEventLoop::quit);
     // The time limit ends the wait; user input waits until it is over.

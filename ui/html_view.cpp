@@ -2,14 +2,6 @@
 
 #include "net/limited_get.h"
 
-namespace {
-
-// Nothing of the page is used: a page that takes longer or holds more is given up.
-constexpr FetchLimits PAGE_LOAD_LIMITS{
-    .time_limit_ms = 5000, .max_head_bytes = 16 * 1024, .max_body_bytes = 64 * 1024};
-
-} // namespace
-
 HtmlView::HtmlView(QWidget* parent) : QWidget(parent) {}
 
 HtmlView::~HtmlView() = default;
@@ -19,7 +11,7 @@ void HtmlView::set_address(const QString& address) {
     load_.reset();
     if (address.isEmpty())
         return;
-    load_ = std::make_unique<LimitedGet>(QUrl(address), PAGE_LOAD_LIMITS);
+    load_ = std::make_unique<LimitedGet>(QUrl(address), SMALL_ANSWER_LIMITS);
     connect(load_.get(), &LimitedGet::finished, this, &HtmlView::load_finished);
 }
 

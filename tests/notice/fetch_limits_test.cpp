@@ -29,7 +29,7 @@ struct Watched {
 
 Watched fetch_watching(const QString& url) {
     Watched watched;
-    LimitedGet get{QUrl(url), NOTICE_FETCH_LIMITS};
+    LimitedGet get{QUrl(url), SMALL_ANSWER_LIMITS};
     QTimer look;
     QObject::connect(&look, &QTimer::timeout,
                      [&] { watched.most_held = std::max(watched.most_held, get.bytes_held()); });
@@ -45,20 +45,20 @@ QByteArray ok_head(qsizetype length) {
     return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n";
 }
 
-const QByteArray LARGEST_BODY = '9' + QByteArray(NOTICE_FETCH_LIMITS.max_body_bytes - 1, ' ');
+const QByteArray LARGEST_BODY = '9' + QByteArray(SMALL_ANSWER_LIMITS.max_body_bytes - 1, ' ');
 const QByteArray TOO_LARGE_BODY = LARGEST_BODY + ' ';
 // A 200 head announcing one byte, of exactly the largest size a head may have.
 const QByteArray HEAD_OF_THE_LIMIT = [] {
     QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nX-Filler: ";
     const QByteArray end = "\r\n\r\n";
-    return head + QByteArray(NOTICE_FETCH_LIMITS.max_head_bytes - head.size() - end.size(), 'f') +
+    return head + QByteArray(SMALL_ANSWER_LIMITS.max_head_bytes - head.size() - end.size(), 'f') +
            end;
 }();
 
 // Well inside the time limit: what ends before it did not wait for it.
-constexpr qint64 FAR_BEFORE_THE_LIMIT_MS = NOTICE_FETCH_LIMITS.time_limit_ms - 1000;
+constexpr qint64 FAR_BEFORE_THE_LIMIT_MS = SMALL_ANSWER_LIMITS.time_limit_ms - 1000;
 // The limit plus room for a loaded machine.
-constexpr qint64 LIMIT_WITH_SLACK_MS = NOTICE_FETCH_LIMITS.time_limit_ms + 8000;
+constexpr qint64 LIMIT_WITH_SLACK_MS = SMALL_ANSWER_LIMITS.time_limit_ms + 8000;
 // A fraction of a flooding server's supply, more than the system's buffers of a connection on
 // the loopback hold: a client that went on reading would take all of it within the limit.
 constexpr qint64 MOST_A_CLIENT_MAY_TAKE = RawHttpServer::FLOOD_LIMIT / 16;
@@ -146,7 +146,7 @@ class FetchLimitsTest : public QObject {
         clock.start();
         QCOMPARE(fetch(server.url("/wintrel/ipc.txt")), QByteArray());
         const qint64 waited = clock.elapsed();
-        QVERIFY2(waited >= NOTICE_FETCH_LIMITS.time_limit_ms && waited < LIMIT_WITH_SLACK_MS,
+        QVERIFY2(waited >= SMALL_ANSWER_LIMITS.time_limit_ms && waited < LIMIT_WITH_SLACK_MS,
                  QByteArray::number(waited));
         QVERIFY(events_ran); // windows go on painting during the wait
         QTRY_COMPARE(server.open_connections(), 0);
@@ -159,7 +159,7 @@ class FetchLimitsTest : public QObject {
         clock.start();
         QCOMPARE(fetch(server.url("/wintrel/zmbr/V.txt")), QByteArray());
         const qint64 waited = clock.elapsed();
-        QVERIFY2(waited >= NOTICE_FETCH_LIMITS.time_limit_ms && waited < LIMIT_WITH_SLACK_MS,
+        QVERIFY2(waited >= SMALL_ANSWER_LIMITS.time_limit_ms && waited < LIMIT_WITH_SLACK_MS,
                  QByteArray::number(waited));
     }
 
@@ -200,11 +200,11 @@ class FetchLimitsTest : public QObject {
         const qint64 waited = clock.elapsed();
         QCOMPARE(fetched.body, QByteArray());
         if (drip_interval_ms > 0)
-            QVERIFY2(waited >= NOTICE_FETCH_LIMITS.time_limit_ms && waited < LIMIT_WITH_SLACK_MS,
+            QVERIFY2(waited >= SMALL_ANSWER_LIMITS.time_limit_ms && waited < LIMIT_WITH_SLACK_MS,
                      QByteArray::number(waited));
         else
             QVERIFY2(waited < FAR_BEFORE_THE_LIMIT_MS, QByteArray::number(waited));
-        QVERIFY2(fetched.most_held <= NOTICE_FETCH_LIMITS.max_head_bytes,
+        QVERIFY2(fetched.most_held <= SMALL_ANSWER_LIMITS.max_head_bytes,
                  QByteArray::number(fetched.most_held));
         QVERIFY2(server->bytes_taken() < MOST_A_CLIENT_MAY_TAKE,
                  QByteArray::number(server->bytes_taken()));

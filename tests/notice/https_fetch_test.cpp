@@ -24,7 +24,7 @@
 namespace {
 
 // The limit plus room for a loaded machine.
-constexpr qint64 LIMIT_WITH_SLACK_MS = NOTICE_FETCH_LIMITS.time_limit_ms + 8000;
+constexpr qint64 LIMIT_WITH_SLACK_MS = SMALL_ANSWER_LIMITS.time_limit_ms + 8000;
 
 const QByteArray NOTICE_ANSWER = "HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\n2";
 
@@ -114,7 +114,7 @@ class HttpsFetchTest : public QObject {
         clock.start();
         QCOMPARE(fetch_body(address.toStdString()), QByteArray());
         const qint64 waited = clock.elapsed();
-        QVERIFY2(waited >= NOTICE_FETCH_LIMITS.time_limit_ms && waited < LIMIT_WITH_SLACK_MS,
+        QVERIFY2(waited >= SMALL_ANSWER_LIMITS.time_limit_ms && waited < LIMIT_WITH_SLACK_MS,
                  QByteArray::number(waited));
         QVERIFY(silent.requests().isEmpty());
         QTRY_COMPARE(silent.open_connections(), 0);

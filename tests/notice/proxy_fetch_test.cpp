@@ -50,7 +50,7 @@ QByteArray proxy_setting(const RawHttpServer& proxy, const QByteArray& user_info
 }
 
 // The limit plus room for a loaded machine.
-constexpr qint64 LIMIT_WITH_SLACK_MS = NOTICE_FETCH_LIMITS.time_limit_ms + 8000;
+constexpr qint64 LIMIT_WITH_SLACK_MS = SMALL_ANSWER_LIMITS.time_limit_ms + 8000;
 
 } // namespace
 
@@ -112,7 +112,7 @@ class ProxyFetchTest : public QObject {
         clock.start();
         QCOMPARE(fetch_body("http://notice.invalid/wintrel/ipc.txt"), QByteArray());
         const qint64 waited = clock.elapsed();
-        QVERIFY2(waited >= NOTICE_FETCH_LIMITS.time_limit_ms && waited < LIMIT_WITH_SLACK_MS,
+        QVERIFY2(waited >= SMALL_ANSWER_LIMITS.time_limit_ms && waited < LIMIT_WITH_SLACK_MS,
                  QByteArray::number(waited));
         QCOMPARE(proxy.requests(), QStringList{"GET http://notice.invalid/wintrel/ipc.txt"});
         QTRY_COMPARE(proxy.open_connections(), 0);
