@@ -15,7 +15,6 @@
 #include "notice/program_notice_host.h"
 #include "notice/update_check.h"
 #include "ui/model_window.h"
-#include "ui/program.h"
 #include "windows/main_window.h"
 #include "windows/scores_window.h"
 
@@ -36,6 +35,6 @@ int run_program() {
         QObject::connect(main, &QObject::destroyed, qApp, &QCoreApplication::quit);
         code = QApplication::exec();
     }
-    program::run_cleanups();
+    release_score_sheet();
     return code;
 }

@@ -13,7 +13,6 @@ namespace {
 // The program's part of its context.
 struct State {
     std::vector<QPointer<ModelWindow>> windows;
-    std::vector<void (*)()> cleanups;
     bool ended = false;
     int background_work = 0;
 };
@@ -70,22 +69,10 @@ std::vector<ModelWindow*> live_windows() {
     return result;
 }
 
-void register_cleanup(void (*cleanup)()) {
-    state().cleanups.push_back(cleanup);
-}
-
-void run_cleanups() {
-    auto cleanups = std::move(state().cleanups);
-    state().cleanups.clear();
-    for (auto cleanup : cleanups)
-        cleanup();
-}
-
 void end_program(int code) {
     if (state().ended)
         return;
     state().ended = true;
-    run_cleanups();
     destroy_windows();
     program_context().seams().end_process(code);
 }
@@ -111,7 +98,6 @@ int background_work_running() {
 }
 
 void reset() {
-    run_cleanups();
     // Still counted in the state: the windows' running computations count themselves off.
     for (auto& window : state().windows)
         delete window.data();

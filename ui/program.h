@@ -6,7 +6,7 @@
 class ModelWindow;
 struct WindowDef;
 
-// The running program: its windows, its clean-up and its end.
+// The running program: its windows and its end.
 namespace program {
 
 // Creates a fresh window from its definition, runs its created handler, shows it centred and
@@ -16,10 +16,7 @@ ModelWindow* load_window(const WindowDef&& def) = delete; // the window keeps th
 ModelWindow* find_window(std::string_view name);          // a live window of that name, or nullptr
 std::vector<ModelWindow*> live_windows();
 
-void register_cleanup(void (*cleanup)());
-void run_cleanups(); // each registered clean-up runs once
-
-// Runs the clean-up, destroys every window and ends the process with the code.
+// Destroys every window and ends the process with the code.
 void end_program(int code);
 bool ended();
 
@@ -31,8 +28,8 @@ void background_work_started();
 void background_work_finished();
 int background_work_running();
 
-// Runs the clean-ups, destroys every window and clears the program's context: a fresh program,
-// with real seams, for the next test or scenario.
+// Destroys every window and clears the program's context: a fresh program, with real seams, for
+// the next test or scenario.
 void reset();
 
 } // namespace program

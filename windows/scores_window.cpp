@@ -4,7 +4,6 @@
 #include "calc/scores.h"
 #include "ui/message_box.h"
 #include "ui/model_window.h"
-#include "ui/program.h"
 #include "ui/program_context.h"
 #include "ui/window_def.h"
 #include "windows/message_texts.h"
@@ -26,10 +25,6 @@ constexpr const char* MARK_SEPARATOR = "　";
 
 ScoreSheet& sheet() {
     return program_context().part<ScoreSheet>();
-}
-
-void release_score_sheet() {
-    program_context().drop_part<ScoreSheet>();
 }
 
 void on_created(ModelWindow& w) {
@@ -94,9 +89,9 @@ const WindowDef definition{
     .controls = {
         // name           kind                    text                      left top w    h    tab           spoken
         {"透明标签1",     Kind::TransparentLabel, "去掉几个最高分和最低分", 7,   4,  78,  24,  NO_TAB_ORDER, OWN_TEXT,                 {.align = Align::Left, .word_wrap = true}},
-        {DROP_COUNT,      Kind::Edit,             "",                       89,  6,  129, 20,  NO_TAB_ORDER, "去掉几个最高分和最低分", {.input = Input::DecimalText}},
+        {DROP_COUNT,      Kind::Edit,             "",                       89,  6,  129, 20,  NO_TAB_ORDER, "去掉几个最高分和最低分", {.input = Input::Number}},
         {"透明标签2",     Kind::TransparentLabel, "依次输入分数",           8,   42, 100, 12,  NO_TAB_ORDER, OWN_TEXT,                 {.align = Align::Left}},
-        {MARK,            Kind::Edit,             "",                       89,  38, 81,  20,  NO_TAB_ORDER, "输入一个分数",           {.input = Input::DecimalText}},
+        {MARK,            Kind::Edit,             "",                       89,  38, 81,  20,  NO_TAB_ORDER, "输入一个分数",           {.input = Input::Number}},
         {ADD,             Kind::Button,           "添 加",                  172, 36, 50,  24,  NO_TAB_ORDER, OWN_TEXT,                 {.font = SONG_12, .default_button = true}},
         {COMPUTE,         Kind::Button,           "确认并计算(&A)",         5,   65, 217, 25,  NO_TAB_ORDER, OWN_TEXT,                 {.font = SONG_12}},
         {REPORT,          Kind::Edit,             "",                       5,   96, 217, 111, NO_TAB_ORDER, "得分情况",               {.input = Input::ReadOnly, .align = Align::Left, .multi_line = true, .tab_stop = false}},
@@ -117,7 +112,10 @@ const WindowDef& scores_window_def() {
 
 void create_score_sheet() {
     sheet() = ScoreSheet{};
-    program::register_cleanup(release_score_sheet);
+}
+
+void release_score_sheet() {
+    program_context().drop_part<ScoreSheet>();
 }
 
 const ScoreSheet* score_sheet() {

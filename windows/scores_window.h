@@ -15,6 +15,7 @@ struct ScoreSheet {
     bool clear_before_next_mark = false;
 };
 
-// A fresh, empty sheet, and the clean-up that releases it when the program ends.
+// A fresh, empty sheet at the start of a run, and its release at the end.
 void create_score_sheet();
+void release_score_sheet();
 const ScoreSheet* score_sheet(); // nullptr when there is none

@@ -20,12 +20,6 @@ struct Counter {
     int value = 0;
 };
 
-int cleanups_run = 0;
-
-void count_cleanup() {
-    ++cleanups_run;
-}
-
 bool seams_are_real() {
     const Seams& seams = program_context().seams();
     const Seams real = real_seams();
@@ -39,10 +33,7 @@ class ProgramContextTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() {
-        program::reset();
-        cleanups_run = 0;
-    }
+    void init() { program::reset(); }
     void cleanup() { program::reset(); }
 
     void a_part_is_made_once_and_kept() {
@@ -59,21 +50,17 @@ class ProgramContextTest : public QObject {
         program_context().part<Counter>().value = 3;
         program_context().seams().message_box = [](const std::string&, Icon, const std::string&) {};
         program_context().seams().end_process = [](int) {};
-        program::register_cleanup(count_cleanup);
         const QPointer<ModelWindow> window = program::load_window(test_window);
         QVERIFY(window);
         QVERIFY(!seams_are_real());
 
         program::reset();
 
-        QCOMPARE(cleanups_run, 1);
         QVERIFY(!window);
         QVERIFY(program::live_windows().empty());
         QVERIFY(!program_context().find_part<Counter>());
         QVERIFY(seams_are_real());
         QVERIFY(!program::ended());
-        program::run_cleanups();
-        QCOMPARE(cleanups_run, 1);
     }
 
     void a_reset_after_the_end_starts_a_program_that_has_not_ended() {
