@@ -65,7 +65,7 @@ QWidget* create_edit(const ControlDef& row, QWidget* parent) {
     box->setAlignment(alignment(s.align));
     if (s.input == Input::ReadOnly)
         box->setReadOnly(true);
-    else if (s.input == Input::DecimalText || s.input == Input::FloatNumber)
+    else if (s.input == Input::Number)
         box->setValidator(new NumberValidator(box));
     apply_text_colours(box, s.text_colour);
     return box;

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <set>
 #include <utility>
 
 ModelWindow::ModelWindow(const WindowDef& def) : QWidget(nullptr), def_(def) {
@@ -39,7 +40,11 @@ ModelWindow::ModelWindow(const WindowDef& def) : QWidget(nullptr), def_(def) {
 }
 
 void ModelWindow::build_controls() {
+    std::set<std::string_view> names;
     for (const ControlDef& row : def_.controls) {
+        // Handlers could never reach the second of two rows of one name.
+        if (!names.insert(row.name).second)
+            qFatal("%s has two controls named %s", def_.name, row.name);
         if (row.kind == Kind::Timer) {
             auto* timer = new ModelTimer(this);
             timer->setObjectName(qs(row.name));

@@ -14,7 +14,8 @@ class QPushButton;
 
 // A top-level window built from its definition. Handlers act on it only through the operations
 // below, naming controls as the definition does. A name the window has no control of the right
-// kind for is a programming error: it ends the program with a message that names it.
+// kind for, or two controls of one name, is a programming error: it ends the program with a
+// message that names it.
 class ModelWindow : public QWidget {
     Q_OBJECT
   public:

@@ -9,7 +9,6 @@ class ModelTimer : public QObject {
   public:
     explicit ModelTimer(QObject* parent);
     void set_interval(int milliseconds);
-    bool running() const { return timer_.isActive(); }
 
   signals:
     void ticked();

@@ -24,7 +24,7 @@ enum class Kind {
     Html
 };
 
-enum class Input { None, ReadOnly, DecimalText, FloatNumber };
+enum class Input { None, ReadOnly, Number };
 
 enum class Align { Left, Centre, Right };
 

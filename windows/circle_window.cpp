@@ -26,7 +26,7 @@ const WindowDef definition{
     .controls = {
         // name        kind                    text      left top w    h   tab           spoken
         {"透明标签1",  Kind::TransparentLabel, "半径",   8,   8,  33,  12, NO_TAB_ORDER, OWN_TEXT},
-        {RADIUS,       Kind::Edit,             "",       49,  5,  94,  18, NO_TAB_ORDER, "半径",   {.input = Input::FloatNumber}},
+        {RADIUS,       Kind::Edit,             "",       49,  5,  94,  18, NO_TAB_ORDER, "半径",   {.input = Input::Number}},
         {COMPUTE,      Kind::Button,           "计 算",  148, 4,  48,  20, NO_TAB_ORDER, OWN_TEXT, {.default_button = true}},
         {"透明标签2",  Kind::TransparentLabel, "面积为", 4,   35, 41,  12, NO_TAB_ORDER, OWN_TEXT},
         {AREA,         Kind::Edit,             "",       49,  32, 146, 18, NO_TAB_ORDER, "面积",   {.input = Input::ReadOnly}},

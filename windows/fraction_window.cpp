@@ -51,7 +51,7 @@ void on_created(ModelWindow& w) {
     w.set_focus(DENOMINATOR_1);
 }
 
-const Settings INPUT{.input = Input::FloatNumber, .text_colour = BLACK};
+const Settings INPUT{.input = Input::Number, .text_colour = BLACK};
 const Settings OUTPUT{.input = Input::ReadOnly, .text_colour = BLACK};
 
 // clang-format off

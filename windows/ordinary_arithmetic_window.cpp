@@ -40,9 +40,9 @@ const WindowDef definition{
     .name = "窗口_平常四则运算", .title = "Zembri计算 - 平常四则运算", .width = 410, .height = 83, .framed = true,
     .controls = {
         // name    kind          text     left top w    h   tab           spoken
-        {FIRST,    Kind::Edit,   "",      4,   3,  90,  21, 0,            "第一个数", {.input = Input::DecimalText}},
+        {FIRST,    Kind::Edit,   "",      4,   3,  90,  21, 0,            "第一个数", {.input = Input::Number}},
         {OPERATOR, Kind::Combo,  "",      97,  4,  49,  20, 1,            "运算符号", {.items = OPERATOR_ITEMS, .chosen = 0}},
-        {SECOND,   Kind::Edit,   "",      149, 3,  97,  21, 2,            "第二个数", {.input = Input::DecimalText}},
+        {SECOND,   Kind::Edit,   "",      149, 3,  97,  21, 2,            "第二个数", {.input = Input::Number}},
         {RESULT,   Kind::Edit,   "",      281, 3,  119, 21, 3,            "计算结果", {.input = Input::ReadOnly}},
         {COMPUTE,  Kind::Button, "计 算", 325, 28, 75,  25, 4,            OWN_TEXT,   {.default_button = true}},
         {CLEAR,    Kind::Button, "清 空", 244, 28, 75,  25, 5,            OWN_TEXT},

@@ -44,10 +44,10 @@ const WindowDef definition{
     .controls = {
         // name        kind                    text        left top w    h   tab           spoken
         {"透明标签1",  Kind::TransparentLabel, "被乘方数", 8,   5,  63,  18, NO_TAB_ORDER, OWN_TEXT},
-        {BASE,         Kind::Edit,             "",         64,  4,  84,  20, NO_TAB_ORDER, "被乘方数", {.input = Input::DecimalText}},
+        {BASE,         Kind::Edit,             "",         64,  4,  84,  20, NO_TAB_ORDER, "被乘方数", {.input = Input::Number}},
         {CLEAR,        Kind::Button,           "清空(&D)", 153, 4,  84,  22, NO_TAB_ORDER, OWN_TEXT},
         {"透明标签2",  Kind::TransparentLabel, "乘方次数", 8,   32, 63,  18, NO_TAB_ORDER, OWN_TEXT},
-        {EXPONENT,     Kind::Edit,             "",         64,  31, 84,  20, NO_TAB_ORDER, "乘方次数", {.input = Input::DecimalText}},
+        {EXPONENT,     Kind::Edit,             "",         64,  31, 84,  20, NO_TAB_ORDER, "乘方次数", {.input = Input::Number}},
         {COMPUTE,      Kind::Button,           "计算(&J)", 153, 31, 84,  22, NO_TAB_ORDER, OWN_TEXT,   {.font = SONG_12, .default_button = true}},
         {"透明标签3",  Kind::TransparentLabel, "乘方结果", 8,   59, 63,  18, NO_TAB_ORDER, OWN_TEXT},
         {POWER,        Kind::Edit,             "",         64,  58, 174, 20, NO_TAB_ORDER, "乘方结果", {.input = Input::ReadOnly}},

@@ -74,9 +74,9 @@ const WindowDef definition{
     .name = "窗口_连加", .title = "Zembri计算 - 连加", .width = 233, .height = 119, .framed = true,
     .controls = {
         // name          kind                    text          left top w    h   tab           spoken
-        {START,          Kind::Edit,             "",           65,  3,  110, 20, 0,            "起始数",     {.input = Input::DecimalText}},
-        {END,            Kind::Edit,             "",           65,  27, 110, 20, 1,            "结束数",     {.input = Input::DecimalText}},
-        {STEP,           Kind::Edit,             "",           65,  48, 110, 20, 2,            "每次增加数", {.input = Input::DecimalText}},
+        {START,          Kind::Edit,             "",           65,  3,  110, 20, 0,            "起始数",     {.input = Input::Number}},
+        {END,            Kind::Edit,             "",           65,  27, 110, 20, 1,            "结束数",     {.input = Input::Number}},
+        {STEP,           Kind::Edit,             "",           65,  48, 110, 20, 2,            "每次增加数", {.input = Input::Number}},
         {SUM,            Kind::Edit,             "",           65,  70, 155, 20, 3,            "连加的结果", {.input = Input::ReadOnly}},
         {CLEAR,          Kind::Button,           "清空",       179, 3,  45,  30, 4,            OWN_TEXT},
         {COMPUTE,        Kind::Button,           "计算",       178, 38, 45,  30, 5,            OWN_TEXT,     {.font = SONG_12, .default_button = true}},

@@ -18,7 +18,7 @@ const WindowDef definition{
     .controls = {
         // name        kind                    text        left top w    h   tab           spoken
         {"透明标签1",  Kind::TransparentLabel, "被开方数", 4,   5,  63,  18, NO_TAB_ORDER, OWN_TEXT},
-        {RADICAND,     Kind::Edit,             "",         70,  4,  118, 20, NO_TAB_ORDER, "被开方数", {.input = Input::DecimalText}},
+        {RADICAND,     Kind::Edit,             "",         70,  4,  118, 20, NO_TAB_ORDER, "被开方数", {.input = Input::Number}},
         {COMPUTE,      Kind::Button,           "计　算",   197, 4,  72,  22, NO_TAB_ORDER, OWN_TEXT,   {.font = SONG_12, .default_button = true}},
         {"透明标签2",  Kind::TransparentLabel, "开方结果", 4,   33, 63,  18, NO_TAB_ORDER, OWN_TEXT},
         {ROOT,         Kind::Edit,             "",         70,  32, 199, 20, NO_TAB_ORDER, "开方结果", {.input = Input::ReadOnly}},

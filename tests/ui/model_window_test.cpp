@@ -2,7 +2,6 @@
 #include "ui/model_window.h"
 #include "ui/qt_text.h"
 #include "ui/seams.h"
-#include "ui/timer.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -30,7 +29,7 @@ int closings = 0;
 const WindowDef test_window{
     .name = "窗口_测试", .title = "测试", .width = 206, .height = 108, .framed = true,
     .controls = {
-        {"数1",  Kind::Edit,   "",         10, 5,  80, 20, 0,            "第一个数", {.input = Input::DecimalText}},
+        {"数1",  Kind::Edit,   "",         10, 5,  80, 20, 0,            "第一个数", {.input = Input::Number}},
         {"数2",  Kind::Edit,   "",         10, 30, 80, 20, 1,            "结果",     {.input = Input::ReadOnly}},
         {"计算", Kind::Button, "计算(&J)", 100, 5, 80, 22, 2,            OWN_TEXT,   {.default_button = true}},
         {"清空", Kind::Button, "清空(&D)", 100, 30, 80, 22, 3,           OWN_TEXT},
@@ -67,10 +66,15 @@ class ModelWindowTest : public QObject {
         QCOMPARE(window_->control("计算")->geometry(), QRect(100, 5, 80, 22));
     }
 
+    // Neither from the definition nor set while the timer runs, where a QTimer would fire on
+    // every idle pass.
     void timer_with_interval_zero_never_ticks() {
         QTest::qWait(50);
         QCOMPARE(ticks, 0);
-        QVERIFY(!window_->timer("时钟")->running());
+        window_->set_interval("时钟", 5);
+        window_->set_interval("时钟", 0);
+        QTest::qWait(50);
+        QCOMPARE(ticks, 0);
     }
 
     void interval_zero_in_own_tick_stops_further_ticks() {

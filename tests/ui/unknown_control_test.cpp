@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-// A window asked for a control it does not have, or for one of another kind, ends the program
-// with a message naming the window and the control: in a child process per case.
+// A window asked for a control it does not have, or for one of another kind, or built with two
+// controls of one name, ends the program with a message naming the window and the control: in a
+// child process per case.
 
 namespace {
 
@@ -17,7 +18,7 @@ WindowDef test_window(std::vector<Binding> clicks, std::vector<Binding> ticks) {
     return {
         .name = "窗口_测试", .title = "测试", .width = 206, .height = 108, .framed = true,
         .controls = {
-            {"数1",     Kind::Edit,      "",     10,  5,  80, 20, NO_TAB_ORDER, "数", {.input = Input::DecimalText}},
+            {"数1",     Kind::Edit,      "",     10,  5,  80, 20, NO_TAB_ORDER, "数", {.input = Input::Number}},
             {"计算",    Kind::Button,    "计算", 100, 5,  80, 22, NO_TAB_ORDER, OWN_TEXT},
             {"外形框1", Kind::LineShape, "",     10,  40, 80, 2,  NO_TAB_ORDER, DECORATION},
             {"时钟",    Kind::Timer,     "",     0,   0,  0,  0,  NO_TAB_ORDER, OWN_TEXT},
@@ -41,6 +42,13 @@ void build_and_ask(std::vector<Binding> clicks, std::vector<Binding> ticks,
 
 void ask(const std::function<void(ModelWindow&)>& what) {
     build_and_ask({}, {}, what);
+}
+
+// Builds the window with one more row.
+void build_with(const ControlDef& row) {
+    WindowDef def = test_window({}, {});
+    def.controls.push_back(row);
+    ModelWindow window(def);
 }
 
 struct Misuse {
@@ -92,6 +100,26 @@ const Misuse MISUSES[] = {
          build_and_ask({}, {{"计算", nothing}}, nothing);
      },
      "窗口_测试 has no timer named 计算"},
+    {"second_edit_box_of_a_name",
+     [] {
+         build_with({"数1", Kind::Edit, "", 10, 60, 80, 20, NO_TAB_ORDER, "数"});
+     },
+     "窗口_测试 has two controls named 数1"},
+    {"second_timer_of_a_name",
+     [] {
+         build_with({"时钟", Kind::Timer, "", 0, 0, 0, 0, NO_TAB_ORDER, OWN_TEXT});
+     },
+     "窗口_测试 has two controls named 时钟"},
+    {"button_named_as_a_timer",
+     [] {
+         build_with({"时钟", Kind::Button, "钟", 10, 60, 80, 22, NO_TAB_ORDER, OWN_TEXT});
+     },
+     "窗口_测试 has two controls named 时钟"},
+    {"line_named_as_an_edit_box",
+     [] {
+         build_with({"数1", Kind::LineShape, "", 10, 60, 80, 2, NO_TAB_ORDER, DECORATION});
+     },
+     "窗口_测试 has two controls named 数1"},
 };
 
 class UnknownControl : public testing::TestWithParam<Misuse> {};
