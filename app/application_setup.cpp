@@ -34,6 +34,9 @@ void configure_application() {
     else
         qWarning("Qt's Chinese texts are missing from the program's resources");
     install_window_accessibility();
+    // Fusion follows the desktop's palette and draws alike on every platform plugin, the tests'
+    // offscreen one included.
+    QApplication::setStyle(QStringLiteral("Fusion"));
 
     // The main window's life, not the last visible window, decides when the program ends: a
     // message box closed while every window is hidden must not end it.

@@ -9,7 +9,6 @@
 #include "ui/model_window.h"
 #include "ui/program.h"
 #include "ui/scaled_picture.h"
-#include "ui/visual_style.h"
 #include "windows/calculators.h"
 #include "windows/window_drag.h"
 
@@ -33,7 +32,6 @@ constexpr const char* SECOND_CHECK_TIMER = "时钟2";
 constexpr const char* PAGE_VIEW = "超文本浏览框1";
 
 void on_created(ModelWindow& w) {
-    apply_visual_style();
     w.set_title(ZEMBRI_PRODUCT_TITLE);
     w.set_text(TITLE_LABEL, ZEMBRI_PRODUCT_TITLE);
     w.set_text(WELCOME_LABEL, WELCOME_TEXT);
