@@ -1,14 +1,3 @@
-// The start-up, in order:
-//  1. The scoring window's sheet of marks is created, and the clean-up that releases it at the
-//     end of the program is registered (windows/scores_window).
-//  2. The first version check runs before any window exists, so a message it shows comes first
-//     (notice/update_check, through the program's notice host).
-//  3. The main window is loaded: its created handler shows it fully transparent (windows/
-//     main_window). Then the event loop runs until the main window is gone, and the program
-//     ends with code 0.
-//  4. 时钟1 ticks 500 ms after the load and fades the window in, step by step.
-//  5. The end of the fade starts 时钟2; its tick a second later runs the second version check
-//     and then points the hidden page view at the product page.
 #include "app/startup.h"
 
 #include "app/window_catalogue.h"
@@ -22,6 +11,7 @@
 
 void start_up() {
     create_score_sheet();
+    // Before any window exists, so that a message it shows comes first.
     ProgramNoticeHost notice;
     check_for_update(notice, FIRST_NOTICE_PATH, BUILT_IN_VERSION);
     load_window_named(MAIN_WINDOW_NAME);

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-enum class Icon { Information = 64, Warning = 48 };
+enum class Icon { Information, Warning };
 
 // The two things of the toolkit a test replaces, kept in the program's context: the message box
 // and ending the process.

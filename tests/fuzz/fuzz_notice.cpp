@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // gets one.
     require(*message == std::string(UPDATE_PREFIX) + text, context);
     require(trunc_int(text_to_number(text)) > version, context);
-    require(text.find("Microsoft") == std::string::npos, context);
+    require(text.find(SERVER_MARKER) == std::string::npos, context);
     require(text.find(PROVIDER_MARKER) == std::string::npos, context);
     return 0;
 }
