@@ -6,8 +6,8 @@
 #include <memory>
 
 // Everything the program keeps for a run beyond its windows' static definitions: the seams a
-// test replaces, and the parts the layers above keep in it, one of each type. There is one
-// context in the process; program::reset() gives the next test or scenario a fresh one.
+// test replaces, and one part of each type a layer keeps for the run. There is one context in
+// the process; program::reset() gives the next test or scenario a fresh one.
 class ProgramContext {
   public:
     Seams& seams() { return seams_; }
