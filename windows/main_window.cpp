@@ -9,6 +9,7 @@
 #include "ui/model_window.h"
 #include "ui/program.h"
 #include "ui/scaled_picture.h"
+#include "windows/calculator_buttons.h"
 #include "windows/calculators.h"
 #include "windows/window_drag.h"
 
@@ -93,9 +94,6 @@ const PictureSet MINIMISE_PICTURES{MINIMISE_NORMAL, MINIMISE_HOT, MINIMISE_PRESS
                                    scaled_path};
 const PictureSet EXIT_PICTURES{CLOSE_NORMAL, CLOSE_HOT, CLOSE_PRESSED, PICTURE_SCALES, scaled_path};
 
-constexpr int BUTTON_WIDTH = 92;
-constexpr int BUTTON_HEIGHT = 25;
-
 // The calculators' buttons come between the welcome text and the about button, as they are read.
 std::vector<ControlDef> controls() {
     // clang-format off
@@ -108,13 +106,13 @@ std::vector<ControlDef> controls() {
         {WELCOME_LABEL,           Kind::TransparentLabel, "欢　迎",         10,  33,  272, 12,  NO_TAB_ORDER, OWN_TEXT},
     };
     // clang-format on
-    for (const Calculator& c : calculators())
-        rows.push_back({c.button, Kind::Button, c.caption, c.left, c.top, BUTTON_WIDTH,
-                        BUTTON_HEIGHT, NO_TAB_ORDER, OWN_TEXT});
+    for (const CalculatorButton& b : CALCULATOR_BUTTONS)
+        rows.push_back({b.name, Kind::Button, b.caption, b.left, b.top, MAIN_BUTTON_WIDTH,
+                        MAIN_BUTTON_HEIGHT, NO_TAB_ORDER, OWN_TEXT});
     // clang-format off
     rows.insert(rows.end(), {
-        {ABOUT_BUTTON,            Kind::Button,           "关　于",         24,  229, BUTTON_WIDTH, BUTTON_HEIGHT, NO_TAB_ORDER, OWN_TEXT},
-        {EXIT_BUTTON,             Kind::Button,           "退　出",         175, 229, BUTTON_WIDTH, BUTTON_HEIGHT, NO_TAB_ORDER, OWN_TEXT},
+        {ABOUT_BUTTON,            Kind::Button,           "关　于",         24,  229, MAIN_BUTTON_WIDTH, MAIN_BUTTON_HEIGHT, NO_TAB_ORDER, OWN_TEXT},
+        {EXIT_BUTTON,             Kind::Button,           "退　出",         175, 229, MAIN_BUTTON_WIDTH, MAIN_BUTTON_HEIGHT, NO_TAB_ORDER, OWN_TEXT},
         {"标签1",                 Kind::Label,            "",               145, 56,  1,   192, NO_TAB_ORDER, DECORATION, {.vertical_gradient = true}},
         {FADE_TIMER,              Kind::Timer,            "",               0,   0,   0,   0,   NO_TAB_ORDER, OWN_TEXT,   {.interval = 500}},
         {SECOND_CHECK_TIMER,      Kind::Timer,            "",               0,   0,   0,   0,   NO_TAB_ORDER, OWN_TEXT,   {.interval = 0}},
@@ -132,7 +130,7 @@ std::vector<Binding> clicks() {
         {ABOUT_BUTTON, on_about},
     };
     for (const Calculator& calculator : calculators())
-        bindings.push_back({calculator.button, open_window(calculator.window)});
+        bindings.push_back({calculator.button.name, open_window(calculator.window)});
     return bindings;
 }
 

@@ -149,8 +149,8 @@ class MainWindowTest : public QObject {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("window");
         for (const Calculator& calculator : calculators())
-            QTest::newRow(calculator.button) << QString::fromUtf8(calculator.button)
-                                             << QString::fromUtf8(calculator.window().name);
+            QTest::newRow(calculator.button.name) << QString::fromUtf8(calculator.button.name)
+                                                  << QString::fromUtf8(calculator.window().name);
     }
     void navigation_opens_a_fresh_window_and_hides_the_main_one_until_it_closes() {
         QFETCH(QString, button);
