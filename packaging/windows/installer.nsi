@@ -1,10 +1,19 @@
 ; The Windows installer. scripts/package-windows defines VERSION, VERSION4 (VERSION in four parts),
 ; PUBLISHER, APP_ID, HOMEPAGE (the product page), STAGE (the portable folder), ICON, FILES and
-; UNFILES (generated lists of what STAGE holds) and OUTFILE.
+; UNFILES (generated lists of what STAGE holds), OUTFILE and, when the release is signed, SIGN (a
+; command that signs the file it is given in place).
 ; Command line: /S silent, /AllUsers or /CurrentUser, /Desktop for a desktop shortcut when silent.
 ; A 64-bit installer for a 64-bit program: it also runs where only 64-bit Wine is installed.
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; The same files make the same installer: no file times of the build machine inside.
+SetDateSave off
+; With a signing command (SIGN), the uninstaller is written here rather than at install time, so
+; that it is signed too; the installer is signed last.
+!ifdef SIGN
+    !uninstfinalize '"${SIGN}" "%1"'
+    !finalize '"${SIGN}" "%1"'
+!endif
 
 !define PRODUCT "Zembri计算"
 !define EXE "zembri-calc.exe"
