@@ -1,9 +1,19 @@
-# The program's version: the window title, the number a notice must exceed, the packages.
+# The product's facts: its name, version and release date stand here alone, and the program,
+# the packages and the installer take them from here.
+set(ZEMBRI_PRODUCT_NAME "Zembri计算")
 set(ZEMBRI_VERSION 1.0)
-string(REGEX MATCH "^[0-9]+" ZEMBRI_VERSION_NUMBER "${ZEMBRI_VERSION}")
-set(ZEMBRI_PRODUCT_TITLE "Zembri计算 V${ZEMBRI_VERSION}")
+set(ZEMBRI_RELEASE_DATE 2007-05-17)
 
-# Product values that differ per maker; the defaults are placeholders.
+include(${CMAKE_CURRENT_LIST_DIR}/product_facts.cmake)
+# Windows' version resources hold four numbers of 16 bits; Debian's version must start with one.
+zembri_four_part_version("${ZEMBRI_VERSION}" ZEMBRI_VERSION_FOUR_PARTS)
+# A notice announces a newer release when its number exceeds this one.
+string(REGEX MATCH "^[0-9]+" ZEMBRI_VERSION_NUMBER "${ZEMBRI_VERSION}")
+set(ZEMBRI_PRODUCT_TITLE "${ZEMBRI_PRODUCT_NAME} V${ZEMBRI_VERSION}")
+zembri_split_date("${ZEMBRI_RELEASE_DATE}" ZEMBRI_RELEASE)
+
+# Product values that differ per maker; the defaults are placeholders. The scripts take them from
+# a settings file too (scripts/lib/maker-settings).
 set(ZEMBRI_NOTICE_HOST "notice.zembri.invalid" CACHE STRING "Host serving the version notices")
 set(ZEMBRI_NOTICE_SCHEME "http" CACHE STRING "Scheme of the version notices and the product page")
 set_property(CACHE ZEMBRI_NOTICE_SCHEME PROPERTY STRINGS http https)
@@ -24,3 +34,13 @@ set(ZEMBRI_APP_ID "invalid.zembri.calc" CACHE STRING
     "Application id: names the desktop entry and the AppStream metainfo")
 set(ZEMBRI_SCREENSHOT_URL "https://www.zembri.invalid/screenshots" CACHE STRING
     "Web address where the pictures of docs/screenshots are published")
+# The product page the program visits (notice/update_check.h) is the packages' home page.
+set(ZEMBRI_HOMEPAGE "${ZEMBRI_NOTICE_SCHEME}://${ZEMBRI_NOTICE_HOST}/wintrel/zmbr/")
+
+# A release build (scripts/package-windows --release, scripts/package-deb --release) carries the
+# maker's own values only; a development build keeps the placeholders.
+option(ZEMBRI_RELEASE "Refuse the placeholder values of a development build" OFF)
+if(ZEMBRI_RELEASE)
+    zembri_refuse_placeholders(ZEMBRI_NOTICE_HOST ZEMBRI_PROVIDER_HOST ZEMBRI_MAKER_EMAIL
+                               ZEMBRI_APP_ID ZEMBRI_SCREENSHOT_URL)
+endif()

@@ -2,6 +2,7 @@
 
 #include "calc/circle.h"
 #include "calc/numeric.h"
+#include "resources/product_config.h"
 #include "ui/model_window.h"
 
 namespace {
@@ -22,7 +23,7 @@ void compute(ModelWindow& w) {
 // The caption holds an ordinary space between its two characters.
 // clang-format off
 const WindowDef definition{
-    .name = "窗口_圆", .title = "Zembri计算 - 圆", .width = 206, .height = 108, .framed = true,
+    .name = "窗口_圆", .title = ZEMBRI_PRODUCT_NAME " - 圆", .width = 206, .height = 108, .framed = true,
     .controls = {
         // name        kind                    text      left top w    h   tab           spoken
         {"透明标签1",  Kind::TransparentLabel, "半径",   8,   8,  33,  12, NO_TAB_ORDER, OWN_TEXT},

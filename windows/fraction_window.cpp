@@ -3,6 +3,7 @@
 #include "calc/fraction.h"
 #include "calc/numeric.h"
 #include "calc/operators.h"
+#include "resources/product_config.h"
 #include "ui/message_box.h"
 #include "ui/model_window.h"
 #include "windows/message_texts.h"
@@ -56,7 +57,7 @@ const Settings OUTPUT{.input = Input::ReadOnly, .text_colour = BLACK};
 
 // clang-format off
 const WindowDef definition{
-    .name = "窗口_分数四则运算", .title = "Zembri计算 - 分数四则运算", .width = 313, .height = 170, .framed = true,
+    .name = "窗口_分数四则运算", .title = ZEMBRI_PRODUCT_NAME " - 分数四则运算", .width = 313, .height = 170, .framed = true,
     .controls = {
         // name         kind                    text        left top  w   h   tab           spoken
         {DENOMINATOR_1, Kind::Edit,             "",         11,  114, 39, 26, 0,            "第一个分数的分母", INPUT},

@@ -32,6 +32,8 @@ constexpr const char* FADE_TIMER = "时钟1";
 constexpr const char* SECOND_CHECK_TIMER = "时钟2";
 constexpr const char* PAGE_VIEW = "超文本浏览框1";
 
+constexpr const char* WELCOME_TEXT = "欢迎使用 " ZEMBRI_PRODUCT_NAME "，请选择要进行的运算";
+
 void on_created(ModelWindow& w) {
     w.set_title(ZEMBRI_PRODUCT_TITLE);
     w.set_text(TITLE_LABEL, ZEMBRI_PRODUCT_TITLE);
@@ -158,6 +160,8 @@ ModelWindow* main_window() {
 
 std::string about_text() {
     return std::string("开　发：") + ZEMBRI_MAKER_NAME + "\r\n" + "QQ　号：" + ZEMBRI_MAKER_QQ +
-           "\r\n" + "邮　箱：" + ZEMBRI_MAKER_EMAIL + "\r\n" + "本版本于2007年05月17日发布\r\n" +
+           "\r\n" + "邮　箱：" + ZEMBRI_MAKER_EMAIL + "\r\n" +
+           "本版本于" ZEMBRI_RELEASE_YEAR "年" ZEMBRI_RELEASE_MONTH "月" ZEMBRI_RELEASE_DAY
+           "日发布\r\n" +
            "\r\n" + "如您有任何意见或建议，请联系我们。";
 }

@@ -8,7 +8,6 @@
 class ModelWindow;
 
 inline constexpr std::string_view MAIN_WINDOW_NAME = "窗口_主";
-inline constexpr const char* WELCOME_TEXT = "欢迎使用 Zembri计算，请选择要进行的运算";
 
 // The skinned main window; its second version check and page visit go through the program's
 // notice host.

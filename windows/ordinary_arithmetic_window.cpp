@@ -3,6 +3,7 @@
 #include "calc/arithmetic.h"
 #include "calc/numeric.h"
 #include "calc/operators.h"
+#include "resources/product_config.h"
 #include "ui/model_window.h"
 #include "windows/operator_items.h"
 
@@ -37,7 +38,7 @@ void on_clear(ModelWindow& w) {
 
 // clang-format off
 const WindowDef definition{
-    .name = "窗口_平常四则运算", .title = "Zembri计算 - 平常四则运算", .width = 410, .height = 83, .framed = true,
+    .name = "窗口_平常四则运算", .title = ZEMBRI_PRODUCT_NAME " - 平常四则运算", .width = 410, .height = 83, .framed = true,
     .controls = {
         // name    kind          text     left top w    h   tab           spoken
         {FIRST,    Kind::Edit,   "",      4,   3,  90,  21, 0,            "第一个数", {.input = Input::Number}},

@@ -2,6 +2,7 @@
 
 #include "calc/numeric.h"
 #include "calc/power.h"
+#include "resources/product_config.h"
 #include "ui/message_box.h"
 #include "ui/model_window.h"
 #include "windows/message_texts.h"
@@ -40,7 +41,7 @@ void clear(ModelWindow& w) {
 
 // clang-format off
 const WindowDef definition{
-    .name = "窗口_乘方", .title = "Zembri计算 - 乘方", .width = 248, .height = 108, .framed = true,
+    .name = "窗口_乘方", .title = ZEMBRI_PRODUCT_NAME " - 乘方", .width = 248, .height = 108, .framed = true,
     .controls = {
         // name        kind                    text        left top w    h   tab           spoken
         {"透明标签1",  Kind::TransparentLabel, "被乘方数", 8,   5,  63,  18, NO_TAB_ORDER, OWN_TEXT},

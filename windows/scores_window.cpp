@@ -2,6 +2,7 @@
 
 #include "calc/numeric.h"
 #include "calc/scores.h"
+#include "resources/product_config.h"
 #include "ui/message_box.h"
 #include "ui/model_window.h"
 #include "ui/program_context.h"
@@ -85,7 +86,7 @@ void on_compute(ModelWindow& w) {
 
 // clang-format off
 const WindowDef definition{
-    .name = "窗口_比赛得分", .title = "Zembri计算 - 比赛得分", .width = 234, .height = 236, .framed = true,
+    .name = "窗口_比赛得分", .title = ZEMBRI_PRODUCT_NAME " - 比赛得分", .width = 234, .height = 236, .framed = true,
     .controls = {
         // name           kind                    text                      left top w    h    tab           spoken
         {"透明标签1",     Kind::TransparentLabel, "去掉几个最高分和最低分", 7,   4,  78,  24,  NO_TAB_ORDER, OWN_TEXT,                 {.align = Align::Left, .word_wrap = true}},

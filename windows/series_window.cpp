@@ -2,6 +2,7 @@
 
 #include "calc/numeric.h"
 #include "calc/series.h"
+#include "resources/product_config.h"
 #include "ui/background_computation.h"
 #include "ui/message_box.h"
 #include "ui/model_window.h"
@@ -71,7 +72,7 @@ void on_clear(ModelWindow& w) {
 
 // clang-format off
 const WindowDef definition{
-    .name = "窗口_连加", .title = "Zembri计算 - 连加", .width = 233, .height = 119, .framed = true,
+    .name = "窗口_连加", .title = ZEMBRI_PRODUCT_NAME " - 连加", .width = 233, .height = 119, .framed = true,
     .controls = {
         // name          kind                    text          left top w    h   tab           spoken
         {START,          Kind::Edit,             "",           65,  3,  110, 20, 0,            "起始数",     {.input = Input::Number}},

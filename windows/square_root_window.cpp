@@ -1,6 +1,7 @@
 #include "windows/square_root_window.h"
 
 #include "calc/square_root.h"
+#include "resources/product_config.h"
 #include "ui/model_window.h"
 #include "windows/one_number_function.h"
 
@@ -14,7 +15,7 @@ constexpr const char* COMPUTE = "开方";
 // The caption holds an ideographic space between its two characters.
 // clang-format off
 const WindowDef definition{
-    .name = "窗口_开方", .title = "Zembri计算 - 开方", .width = 284, .height = 81, .framed = true,
+    .name = "窗口_开方", .title = ZEMBRI_PRODUCT_NAME " - 开方", .width = 284, .height = 81, .framed = true,
     .controls = {
         // name        kind                    text        left top w    h   tab           spoken
         {"透明标签1",  Kind::TransparentLabel, "被开方数", 4,   5,  63,  18, NO_TAB_ORDER, OWN_TEXT},

@@ -1,7 +1,7 @@
-; The Windows installer. scripts/package-windows defines VERSION, VERSION4 (VERSION in four parts),
-; PUBLISHER, APP_ID, HOMEPAGE (the product page), STAGE (the portable folder), ICON, FILES and
-; UNFILES (generated lists of what STAGE holds), OUTFILE and, when the release is signed, SIGN (a
-; command that signs the file it is given in place).
+; The Windows installer. scripts/package-windows defines PRODUCT (its name), VERSION, VERSION4
+; (VERSION in four parts), PUBLISHER, APP_ID, HOMEPAGE (the product page), STAGE (the portable
+; folder), ICON, FILES and UNFILES (generated lists of what STAGE holds), OUTFILE and, when the
+; release is signed, SIGN (a command that signs the file it is given in place).
 ; Command line: /S silent, /AllUsers or /CurrentUser, /Desktop for a desktop shortcut when silent.
 ; A 64-bit installer for a 64-bit program: it also runs where only 64-bit Wine is installed.
 Target amd64-unicode
@@ -15,7 +15,6 @@ SetDateSave off
     !finalize '"${SIGN}" "%1"'
 !endif
 
-!define PRODUCT "Zembri计算"
 !define EXE "zembri-calc.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\ZembriCalc"
 ; The program holds this mutex while it runs (app/running_marker_windows.cpp), in the Global
