@@ -6,8 +6,8 @@
 # "folder|file"), BUNDLE_SEARCH (folders the DLLs are found in), BUNDLE_QT_PREFIX,
 # BUNDLE_QT_VERSION, BUNDLE_OBJDUMP, BUNDLE_STRIP, BUNDLE_NOTICE_TEMPLATE, BUNDLE_RELEASE_INFO,
 # BUNDLE_CATALOGUE (the Qt catalogue compiled into the program), BUNDLE_REPOSITORY,
-# BUNDLE_PROGRAM_VERSION, BUNDLE_MAKER, BUNDLE_SCHEME, BUNDLE_HOST, BUNDLE_WORK (a folder of the
-# build for its own use, which keeps the manifest).
+# BUNDLE_PRODUCT_NAME, BUNDLE_PROGRAM_VERSION, BUNDLE_MAKER, BUNDLE_SCHEME, BUNDLE_HOST,
+# BUNDLE_WORK (a folder of the build for its own use, which keeps the manifest).
 cmake_minimum_required(VERSION 3.24)
 set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 
@@ -84,6 +84,7 @@ endforeach()
 set(manifest "${BUNDLE_WORK}/bundle.json")
 get_filename_component(program_file "${BUNDLE_PROGRAM}" NAME)
 file(WRITE "${manifest}" "{
+  \"product_name\": \"${BUNDLE_PRODUCT_NAME}\",
   \"version\": \"${BUNDLE_PROGRAM_VERSION}\",
   \"program_file\": \"${program_file}\",
   \"maker\": \"${BUNDLE_MAKER}\",
