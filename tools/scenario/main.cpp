@@ -1,4 +1,5 @@
 #include "app/application_setup.h"
+#include "tools/scenario/configured_values.h"
 #include "tools/scenario/runner.h"
 #include "tools/scenario/scenario_file.h"
 
@@ -33,7 +34,10 @@ Options parse_options(int argc, char* argv[]) {
         }
     }
     if (options.files.empty())
-        throw std::runtime_error("usage: zembri-scenario [--list] [--filter WORD] FILE...");
+        throw std::runtime_error("usage: zembri-scenario [--list] [--filter WORD] FILE...\n"
+                                 "in a scenario's words, " +
+                                 configured_value_names(configured_values()) +
+                                 " stand for this build's values");
     return options;
 }
 

@@ -20,7 +20,7 @@ std::vector<Scenario> read_scenario_file(const std::string& path) {
             continue;
         std::vector<std::string> words;
         try {
-            words = split_words(text);
+            words = split_words(text, configured_values());
         } catch (const std::exception& e) {
             if (scenarios.empty() || text.compare(first, 9, "scenario ") == 0)
                 throw std::runtime_error(where() + e.what());

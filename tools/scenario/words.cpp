@@ -31,9 +31,45 @@ bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
 
+bool is_upper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+bool is_name_char(char c) {
+    return is_upper(c) || (c >= '0' && c <= '9') || c == '_';
+}
+
+// At an @ of the line: appends the value that @NAME@ there names and returns the index after it.
+// An @ that opens no upper-case name is kept, but an unknown upper-case name is most likely a
+// misspelt one, which would otherwise be compared as text and fail far less clearly.
+std::size_t read_at_sign(std::string_view line, std::size_t at,
+                         std::span<const ConfiguredValue> values, std::string& word) {
+    std::size_t end = at + 1;
+    while (end < line.size() && is_name_char(line[end]))
+        ++end;
+    if (end == at + 1 || !is_upper(line[at + 1]) || end >= line.size() || line[end] != '@') {
+        word += '@';
+        return at + 1;
+    }
+    const std::string_view name = line.substr(at + 1, end - at - 1);
+    for (const ConfiguredValue& v : values) {
+        if (v.name == name) {
+            word += v.value;
+            return end + 1;
+        }
+    }
+    throw std::runtime_error("unknown configured value @" + std::string(name) +
+                             "@ (known: " + configured_value_names(values) + ")");
+}
+
 // Reads a quoted word starting after its opening quote; returns the index after the closing one.
-std::size_t read_quoted(std::string_view line, std::size_t i, std::string& word) {
+std::size_t read_quoted(std::string_view line, std::size_t i,
+                        std::span<const ConfiguredValue> values, std::string& word) {
     while (i < line.size()) {
+        if (line[i] == '@') {
+            i = read_at_sign(line, i, values, word);
+            continue;
+        }
         const char c = line[i++];
         if (c == '"')
             return i;
@@ -76,7 +112,8 @@ std::size_t read_quoted(std::string_view line, std::size_t i, std::string& word)
 
 } // namespace
 
-std::vector<std::string> split_words(std::string_view line) {
+std::vector<std::string> split_words(std::string_view line,
+                                     std::span<const ConfiguredValue> values) {
     std::vector<std::string> words;
     std::size_t i = 0;
     while (i < line.size()) {
@@ -86,12 +123,16 @@ std::vector<std::string> split_words(std::string_view line) {
         }
         std::string word;
         if (line[i] == '"') {
-            i = read_quoted(line, i + 1, word);
+            i = read_quoted(line, i + 1, values, word);
             if (i < line.size() && !is_blank(line[i]))
                 throw std::runtime_error("a quoted word must be followed by a blank");
         } else {
-            while (i < line.size() && !is_blank(line[i]))
-                word += line[i++];
+            while (i < line.size() && !is_blank(line[i])) {
+                if (line[i] == '@')
+                    i = read_at_sign(line, i, values, word);
+                else
+                    word += line[i++];
+            }
         }
         words.push_back(std::move(word));
     }
