@@ -23,10 +23,21 @@ def product_fact(name):
     return os.environ[name]
 
 
+PRODUCT = product_fact("ZEMBRI_PRODUCT_NAME")
 MAIN = product_fact("ZEMBRI_PRODUCT_TITLE")
-MAKER = product_fact("ZEMBRI_MAKER_NAME")
+ABOUT = (f"开　发：{product_fact('ZEMBRI_MAKER_NAME')}\r\n"
+         f"QQ　号：{product_fact('ZEMBRI_MAKER_QQ')}\r\n"
+         f"邮　箱：{product_fact('ZEMBRI_MAKER_EMAIL')}\r\n"
+         f"本版本于{product_fact('ZEMBRI_RELEASE_YEAR')}年{product_fact('ZEMBRI_RELEASE_MONTH')}月"
+         f"{product_fact('ZEMBRI_RELEASE_DAY')}日发布\r\n\r\n"
+         "如您有任何意见或建议，请联系我们。")
 READ_ONLY = "只读"
 TIMEOUT_S = 20
+
+
+def window_title(calculator):
+    return f"{PRODUCT} - {calculator}"
+
 
 # The operator drop-down of both arithmetic windows, with its list.
 OPERATOR_CHOICE = [
@@ -41,7 +52,7 @@ OPERATOR_CHOICE = [
 # What the main window announces before and after the calculators' buttons.
 MAIN_BEFORE_CALCULATORS = [
     ('label', MAIN, ''),
-    ('label', '欢迎使用 Zembri计算，请选择要进行的运算', ''),
+    ('label', f'欢迎使用 {PRODUCT}，请选择要进行的运算', ''),
     ('push button', '最小化', ''),
     ('push button', '退出', ''),
 ]
@@ -51,7 +62,7 @@ MAIN_AFTER_CALCULATORS = [
 ]
 
 WINDOWS = {
-    'Zembri计算 - 分数四则运算': [
+    window_title('分数四则运算'): [
         ('label', '＝', ''),
         ('text', '第一个分数的分母', ''),
         ('text', '第一个分数的分子', ''),
@@ -64,7 +75,7 @@ WINDOWS = {
         ('text', '结果的分母', '只读'),
         ('text', '结果的分子', '只读'),
     ],
-    'Zembri计算 - 平常四则运算': [
+    window_title('平常四则运算'): [
         ('text', '第一个数', ''),
         *OPERATOR_CHOICE,
         ('text', '第二个数', ''),
@@ -73,7 +84,7 @@ WINDOWS = {
         ('push button', '清 空', ''),
         ('label', '＝', ''),
     ],
-    'Zembri计算 - 乘方': [
+    window_title('乘方'): [
         ('label', '被乘方数', ''),
         ('label', '乘方次数', ''),
         ('label', '乘方结果', ''),
@@ -83,14 +94,14 @@ WINDOWS = {
         ('push button', '计算(J)', ''),
         ('text', '乘方结果', '只读'),
     ],
-    'Zembri计算 - 开方': [
+    window_title('开方'): [
         ('label', '被开方数', ''),
         ('label', '开方结果', ''),
         ('text', '被开方数', ''),
         ('push button', '计\u3000算', ''),
         ('text', '开方结果', '只读'),
     ],
-    'Zembri计算 - 连加': [
+    window_title('连加'): [
         ('label', '起始数', ''),
         ('label', '结束数', ''),
         ('label', '每次增加数', ''),
@@ -102,7 +113,7 @@ WINDOWS = {
         ('push button', '清空', ''),
         ('push button', '计算', ''),
     ],
-    'Zembri计算 - 比赛得分': [
+    window_title('比赛得分'): [
         ('label', '去掉几个最高分和最低分', ''),
         ('label', '依次输入分数', ''),
         ('text', '去掉几个最高分和最低分', ''),
@@ -116,7 +127,7 @@ WINDOWS = {
         ('filler', '', ''),
         ('scroll bar', '', ''),
     ],
-    'Zembri计算 - 正/余弦': [
+    window_title('正/余弦'): [
         ('label', '度数', ''),
         ('label', '结果为', ''),
         ('label', '度数', ''),
@@ -128,7 +139,7 @@ WINDOWS = {
         ('text', '余弦的角度（度）', ''),
         ('text', '余弦值', '只读'),
     ],
-    'Zembri计算 - 正/余切': [
+    window_title('正/余切'): [
         ('label', '度数', ''),
         ('label', '结果为', ''),
         ('label', '度数', ''),
@@ -140,7 +151,7 @@ WINDOWS = {
         ('text', '余切的角度（度）', ''),
         ('text', '余切值', '只读'),
     ],
-    'Zembri计算 - 反/对数': [
+    window_title('反/对数'): [
         ('label', '数值', ''),
         ('label', '结果为', ''),
         ('label', '数值', ''),
@@ -152,7 +163,7 @@ WINDOWS = {
         ('text', '求反对数的数', ''),
         ('text', '反对数值', '只读'),
     ],
-    'Zembri计算 - 圆': [
+    window_title('圆'): [
         ('label', '半径', ''),
         ('label', '面积为', ''),
         ('label', '周长为', ''),
@@ -168,40 +179,40 @@ WINDOWS = {
 # text field holds a text (a press acts after a short delay). Results are awaited, so none may
 # equal the empty text the field starts with.
 CALCULATIONS = {
-    "分数四则运算": ("Zembri计算 - 分数四则运算",
+    "分数四则运算": (window_title("分数四则运算"),
         [("set", "第一个分数的分子", "3"), ("set", "第一个分数的分母", "4"),
          ("set", "第二个分数的分子", "1"), ("set", "第二个分数的分母", "6"), ("press", "计算(O)")],
         {"结果的整数部分": "0", "结果的分子": "11", "结果的分母": "12"}),
-    "平常四则运算": ("Zembri计算 - 平常四则运算",
+    "平常四则运算": (window_title("平常四则运算"),
         [("set", "第一个数", "7"), ("set", "第二个数", "10"), ("press", "计 算")],
         {"计算结果": "17"}),
-    "乘  方": ("Zembri计算 - 乘方",
+    "乘  方": (window_title("乘方"),
         [("set", "被乘方数", "2"), ("set", "乘方次数", "10"), ("press", "计算(J)")],
         {"乘方结果": "1024"}),
-    "开  方": ("Zembri计算 - 开方",
+    "开  方": (window_title("开方"),
         [("set", "被开方数", "16"), ("press", "计　算")],
         {"开方结果": "4"}),
-    "连  加": ("Zembri计算 - 连加",
+    "连  加": (window_title("连加"),
         [("set", "起始数", "1"), ("set", "结束数", "100"), ("set", "每次增加数", "1"),
          ("press", "计算")],
         {"连加的结果": "5050"}),
-    "比赛得分": ("Zembri计算 - 比赛得分",
+    "比赛得分": (window_title("比赛得分"),
         [("set", "输入一个分数", "3"), ("press", "添 加"), ("wait", "输入一个分数", ""),
          ("set", "输入一个分数", "4"), ("press", "添 加"), ("wait", "输入一个分数", ""),
          ("press", "确认并计算(A)")],
         {"得分情况": "3　4　\n您刚才输入的2个分数排序后为：\n3　4　\n去掉个最高分和最低分后的分数为："
                      "\n3　4　\n该同志所得分数之和为：7\n该同志所得分数人均为：3.5\n"
                      "此信息将在添加下位同志分数时清空"}),
-    "正/余弦": ("Zembri计算 - 正/余弦",
+    "正/余弦": (window_title("正/余弦"),
         [("set", "正弦的角度（度）", "30"), ("press", "求正弦")],
         {"正弦值": "0.5"}),
-    "正/余切": ("Zembri计算 - 正/余切",
+    "正/余切": (window_title("正/余切"),
         [("set", "正切的角度（度）", "45"), ("press", "求正切")],
         {"正切值": "1"}),
-    "反/对数": ("Zembri计算 - 反/对数",
+    "反/对数": (window_title("反/对数"),
         [("set", "求反对数的数", "2"), ("press", "反对数")],
         {"反对数值": "7.389"}),
-    "圆": ("Zembri计算 - 圆",
+    "圆": (window_title("圆"),
         [("set", "半径", "1"), ("press", "计 算")],
         {"面积": "3.14", "周长": "6.28"}),
 }
@@ -350,7 +361,7 @@ def walk(printing):
     press(main, "关　于")
     about = wait_for("the about box", lambda: top_level("关于程序", "alert"))
     check_window(about, None, printing)
-    check("about box", about.description.startswith(f"开　发：{MAKER}"), True)
+    check("about box", about.description, ABOUT)
     press(about, "确定")
     wait_for("the about box to close", lambda: not top_level("关于程序", "alert"))
 
