@@ -159,9 +159,12 @@ ModelWindow* main_window() {
 }
 
 std::string about_text() {
-    return std::string("开　发：") + ZEMBRI_MAKER_NAME + "\r\n" + "QQ　号：" + ZEMBRI_MAKER_QQ +
-           "\r\n" + "邮　箱：" + ZEMBRI_MAKER_EMAIL + "\r\n" +
+    // One literal, as the maker's values are fixed at build time.
+    return "开　发：" ZEMBRI_MAKER_NAME "\r\n"
+           "QQ　号：" ZEMBRI_MAKER_QQ "\r\n"
+           "邮　箱：" ZEMBRI_MAKER_EMAIL "\r\n"
            "本版本于" ZEMBRI_RELEASE_YEAR "年" ZEMBRI_RELEASE_MONTH "月" ZEMBRI_RELEASE_DAY
-           "日发布\r\n" +
-           "\r\n" + "如您有任何意见或建议，请联系我们。";
+           "日发布\r\n"
+           "\r\n"
+           "如您有任何意见或建议，请联系我们。";
 }
