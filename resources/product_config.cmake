@@ -13,7 +13,7 @@ set(ZEMBRI_PRODUCT_TITLE "${ZEMBRI_PRODUCT_NAME} V${ZEMBRI_VERSION}")
 zembri_split_date("${ZEMBRI_RELEASE_DATE}" ZEMBRI_RELEASE)
 
 # Product values that differ per maker; the defaults are placeholders. The scripts take them from
-# a settings file too (scripts/lib/maker-settings).
+# a settings file too (scripts/lib/configure).
 set(ZEMBRI_NOTICE_HOST "notice.zembri.invalid" CACHE STRING "Host serving the version notices")
 set(ZEMBRI_NOTICE_SCHEME "http" CACHE STRING "Scheme of the version notices and the product page")
 set_property(CACHE ZEMBRI_NOTICE_SCHEME PROPERTY STRINGS http https)
