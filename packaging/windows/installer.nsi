@@ -25,7 +25,7 @@ SetDateSave off
 !define EXIT_PROGRAM_RUNNING 3
 !define EXIT_WINDOWS_TOO_OLD 4
 !define EXIT_OTHER_USERS_COPY 5
-; Qt 6.4 runs on Windows 10 1809 and later.
+; Qt 6.8 runs on Windows 10 1809 and later.
 !define MIN_WINDOWS_BUILD 17763
 
 !define MULTIUSER_EXECUTIONLEVEL Highest
