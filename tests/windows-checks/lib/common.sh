@@ -1,4 +1,6 @@
 # shellcheck shell=bash
+# The checks that source this file use the names it sets.
+# shellcheck disable=SC2034
 # Sourced by every Windows check: stops the check at its first failing command, and names what
 # the checks share (the release's files, the product's facts, the Windows folders and registry
 # keys of an install) and the helpers that read them.

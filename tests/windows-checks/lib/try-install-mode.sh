@@ -1,4 +1,6 @@
 # shellcheck shell=bash
+# shellcheck source=common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # try_install_mode MODE: a silent install in MODE (AllUsers or CurrentUser) puts the program, its
 # licences, a Start-menu shortcut and an uninstall entry in place; the program starts and holds its
 # mutex in the Global namespace; while it runs, the installer and the uninstaller refuse and change
@@ -10,7 +12,8 @@ try_install_mode() {
     wine "$setup" /S "/$mode"
     [ -f "$dir/$exe" ] || fail "program not installed in $dir"
     [ -f "$dir/platforms/qwindows.dll" ] || fail "platform plugin missing"
-    [ -f "$dir/THIRD-PARTY-NOTICES.txt" ] && [ -f "$dir/licenses/LGPL-3.0.txt" ] || fail "licences not installed"
+    [ -f "$dir/THIRD-PARTY-NOTICES.txt" ] || fail "the notice is not installed"
+    [ -f "$dir/licenses/LGPL-3.0.txt" ] || fail "the licences are not installed"
     [ -f "$start_menu/$product/$product.lnk" ] || fail "no Start-menu shortcut"
     [ "$(desktop_shortcuts)" -eq 0 ] || fail "a desktop shortcut nobody asked for"
     wine reg query "$key" /v UninstallString >/dev/null 2>&1 || fail "not in Add/Remove Programs"
