@@ -275,8 +275,9 @@ def main():
     finally:
         if process.poll() is None:
             process.kill()
-    for failure in failures:
-        print(failure, file=sys.stderr)
+        # Also what was found before a step could not go on.
+        for failure in failures:
+            print(failure, file=sys.stderr)
     return 1 if failures else 0
 
 

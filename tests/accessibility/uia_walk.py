@@ -207,11 +207,12 @@ def main():
         client.end()
         if process.poll() is None:
             process.kill()
-    for what, count in sorted(unanswered.items()):
-        print(f"answered with nothing, so not checked: {what} ({count} times)")
-    for failure in failures:
-        print(failure)
-    print(f"{len(passes)} passed, {len(failures)} failed")
+        # Also what was found before a step could not go on.
+        for what, count in sorted(unanswered.items()):
+            print(f"answered with nothing, so not checked: {what} ({count} times)")
+        for failure in failures:
+            print(failure)
+        print(f"{len(passes)} passed, {len(failures)} failed")
     return 1 if failures else 0
 
 
