@@ -276,9 +276,10 @@ class Client {
         return "{\"error\":" + json_string(wide(text)) + "}";
     }
 
+    // Wine answers a search that finds nothing with no array at all.
     static int length(IUIAutomationElementArray* array) {
         int count = 0;
-        return SUCCEEDED(array->get_Length(&count)) ? count : 0;
+        return array && SUCCEEDED(array->get_Length(&count)) ? count : 0;
     }
 
     bool window_element(const std::wstring& title, Com<IUIAutomationElement>& element) {
@@ -296,7 +297,7 @@ class Client {
                 return false;
             condition = everything.get();
         }
-        return SUCCEEDED(root->FindAll(TreeScope_Descendants, condition, found.out())) && found;
+        return SUCCEEDED(root->FindAll(TreeScope_Descendants, condition, found.out()));
     }
 
     // The names of the descendants a screen reader's default view shows, or null.
