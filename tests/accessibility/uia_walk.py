@@ -66,17 +66,19 @@ def answered(element, key, what):
     return element[key]
 
 
-def expected_row(control):
-    return (UIA_CONTROL_TYPES[control.role], control.name, control.description)
-
-
-# What an element announces. The description is taken from the table where the automation
-# gives none, which the summary reports.
-def announced_row(element, expected_description):
+# What an element announces, and what its row of the table says; without the description where
+# the automation gives none, which the summary reports.
+def announced_row(element):
+    row = (answered(element, "type", "ControlType property"),
+           answered(element, "name", "Name property"))
     description = answered(element, "description", "FullDescription property")
-    return (answered(element, "type", "ControlType property"),
-            answered(element, "name", "Name property"),
-            expected_description if description is None else description)
+    return row if description is None else row + (description,)
+
+
+def expected_row(control, element):
+    row = (UIA_CONTROL_TYPES[control.role], control.name)
+    return row if element is not None and element["description"] is None \
+        else row + (control.description,)
 
 
 # The properties and patterns beyond name, type and description: enabled, a localized type,
@@ -112,9 +114,10 @@ def check_views(where, answer):
 
 def check_elements(where, elements, controls):
     """The elements in order, each as its row of the table says, and not one more."""
-    descriptions = [c.description for c in controls] + [""] * len(elements)
-    actual = [announced_row(e, d) for e, d in zip(elements, descriptions)]
-    if check(f"{where}: what is announced", actual, [expected_row(c) for c in controls]):
+    actual = [announced_row(e) for e in elements]
+    expected = [expected_row(c, elements[i] if i < len(elements) else None)
+                for i, c in enumerate(controls)]
+    if check(f"{where}: what is announced", actual, expected):
         print(f"{where}: {len(elements)} elements, each as the table says, nothing more")
     for element, control in zip(elements, controls):
         check_element(where, element, control)
