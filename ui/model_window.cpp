@@ -62,15 +62,15 @@ void ModelWindow::build_controls() {
 }
 
 void ModelWindow::bind_events() {
-    for (const Binding& binding : def_.clicks) {
-        auto* button = qobject_cast<QAbstractButton*>(find_control(binding.control));
+    for (const Click& binding : def_.clicks) {
+        auto* button = qobject_cast<QAbstractButton*>(find_control(binding.control.name()));
         if (!button)
-            missing(binding.control, "button");
+            missing(binding.control.name(), "button");
         connect(button, &QAbstractButton::clicked, this,
                 [this, handler = binding.handler] { handler(*this); });
     }
-    for (const Binding& binding : def_.ticks) {
-        connect(timer(binding.control), &ModelTimer::ticked, this,
+    for (const Tick& binding : def_.ticks) {
+        connect(timer_named(binding.control.name()), &ModelTimer::ticked, this,
                 [this, handler = binding.handler] { handler(*this); });
     }
 }
@@ -83,7 +83,7 @@ void ModelWindow::apply_tab_order() {
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](auto* a, auto* b) { return a->tab_order < b->tab_order; });
     for (std::size_t i = 1; i < ordered.size(); ++i)
-        setTabOrder(control(ordered[i - 1]->name), control(ordered[i]->name));
+        setTabOrder(control_named(ordered[i - 1]->name), control_named(ordered[i]->name));
 }
 
 void ModelWindow::missing(std::string_view name, const char* kind) const {
@@ -95,34 +95,41 @@ QWidget* ModelWindow::find_control(std::string_view name) const {
     return it == controls_.end() ? nullptr : it->second;
 }
 
-QWidget* ModelWindow::control(std::string_view name) const {
+QWidget* ModelWindow::control_named(std::string_view name) const {
     if (QWidget* widget = find_control(name))
         return widget;
     missing(name, "control");
 }
 
-ModelTimer* ModelWindow::timer(std::string_view name) const {
+QWidget* ModelWindow::control(AnyControl control) const {
+    return control_named(control.name());
+}
+
+ModelTimer* ModelWindow::timer_named(std::string_view name) const {
     auto it = timers_.find(name);
     if (it == timers_.end())
         missing(name, "timer");
     return it->second;
 }
 
-std::string ModelWindow::text(std::string_view name) const {
-    QWidget* widget = control(name);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+std::string ModelWindow::text(ControlWithText control) const {
+    return text(*control_named(control.name()));
+}
+
+std::string ModelWindow::text(const QWidget& control) const {
+    if (auto* edit = qobject_cast<const QLineEdit*>(&control))
         return utf8(edit->text());
-    if (auto* combo = qobject_cast<QComboBox*>(widget))
+    if (auto* combo = qobject_cast<const QComboBox*>(&control))
         return combo->currentIndex() < 0 ? std::string() : utf8(combo->currentText());
-    if (qobject_cast<QPlainTextEdit*>(widget)) {
-        auto it = multi_line_texts_.find(name);
+    if (qobject_cast<const QPlainTextEdit*>(&control)) {
+        auto it = multi_line_texts_.find(&control);
         return it == multi_line_texts_.end() ? std::string() : it->second;
     }
-    if (auto* label = qobject_cast<QLabel*>(widget))
+    if (auto* label = qobject_cast<const QLabel*>(&control))
         return utf8(label->text());
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    if (auto* button = qobject_cast<const QAbstractButton*>(&control))
         return utf8(button->text());
-    missing(name, "control with a text");
+    missing(utf8(control.objectName()), "control with a text");
 }
 
 namespace {
@@ -136,48 +143,52 @@ QString displayed_lines(std::string_view text) {
 
 } // namespace
 
-void ModelWindow::set_text(std::string_view name, std::string_view text) {
-    QWidget* widget = control(name);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+void ModelWindow::set_text(WritableControl control, std::string_view text) {
+    set_text(*control_named(control.name()), text);
+}
+
+void ModelWindow::set_text(QWidget& control, std::string_view text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
         edit->setText(qs(text));
         edit->setCursorPosition(0);
-    } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
-        multi_line_texts_.insert_or_assign(std::string(name), std::string(text));
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(&control)) {
+        multi_line_texts_.insert_or_assign(box, std::string(text));
         box->setPlainText(displayed_lines(text));
-    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+    } else if (auto* label = qobject_cast<QLabel*>(&control)) {
         label->setText(qs(text));
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
         button->setText(qs(text));
     } else {
-        missing(name, "control with a text");
+        missing(utf8(control.objectName()), "control with a text");
     }
 }
 
-void ModelWindow::append_text(std::string_view name, std::string_view text) {
-    if (auto* box = qobject_cast<QPlainTextEdit*>(control(name))) {
-        std::string& content = multi_line_texts_[std::string(name)];
+void ModelWindow::append_text(Control<Kind::Edit> box, std::string_view text) {
+    QWidget* widget = control_named(box.name());
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
+        std::string& content = multi_line_texts_[lines];
         content += text;
-        box->setPlainText(displayed_lines(content));
-        box->moveCursor(QTextCursor::End);
-        box->ensureCursorVisible();
+        lines->setPlainText(displayed_lines(content));
+        lines->moveCursor(QTextCursor::End);
+        lines->ensureCursorVisible();
     } else {
-        set_text(name, this->text(name).append(text));
+        set_text(*widget, this->text(*widget).append(text));
     }
 }
 
-void ModelWindow::set_focus(std::string_view name) {
-    control(name)->setFocus(Qt::OtherFocusReason);
+void ModelWindow::set_focus(FocusableControl control) {
+    control_named(control.name())->setFocus(Qt::OtherFocusReason);
 }
 
-void ModelWindow::set_interval(std::string_view name, int milliseconds) {
-    timer(name)->set_interval(milliseconds);
+void ModelWindow::set_interval(Control<Kind::Timer> timer, int milliseconds) {
+    timer_named(timer.name())->set_interval(milliseconds);
 }
 
-void ModelWindow::set_address(std::string_view name, std::string_view address) {
-    auto* view = qobject_cast<HtmlView*>(find_control(name));
-    if (!view)
-        missing(name, "page view");
-    view->set_address(qs(address));
+void ModelWindow::set_address(Control<Kind::Html> view, std::string_view address) {
+    auto* page = qobject_cast<HtmlView*>(find_control(view.name()));
+    if (!page)
+        missing(view.name(), "page view");
+    page->set_address(qs(address));
 }
 
 void ModelWindow::set_title(std::string_view title) {
@@ -261,7 +272,7 @@ void ModelWindow::closeEvent(QCloseEvent* event) {
 QPushButton* ModelWindow::default_button() const {
     for (const ControlDef& row : def_.controls)
         if (row.settings.default_button)
-            return qobject_cast<QPushButton*>(control(row.name));
+            return qobject_cast<QPushButton*>(control_named(row.name));
     return nullptr;
 }
 

@@ -12,10 +12,19 @@
 class ModelTimer;
 class QPushButton;
 
+// What each operation below takes: a handle of any other kind does not compile.
+using AnyControl = OneOf<Kind::Button, Kind::Edit, Kind::Combo, Kind::Label, Kind::TransparentLabel,
+                         Kind::LineShape, Kind::PictureButton, Kind::Html>;
+using ControlWithText = OneOf<Kind::Button, Kind::Edit, Kind::Combo, Kind::Label,
+                              Kind::TransparentLabel, Kind::PictureButton>;
+using WritableControl =
+    OneOf<Kind::Button, Kind::Edit, Kind::Label, Kind::TransparentLabel, Kind::PictureButton>;
+using FocusableControl = OneOf<Kind::Button, Kind::Edit, Kind::Combo>;
+
 // A top-level window built from its definition. Handlers act on it only through the operations
-// below, naming controls as the definition does. A name the window has no control of the right
-// kind for, or two controls of one name, is a programming error: it ends the program with a
-// message that names it.
+// below, naming controls by handles from the definition's table. A handle of another window's
+// table, a label drawn as a divider asked for a text, or two controls of one name, is a
+// programming error: it ends the program with a message that names it.
 class ModelWindow : public QWidget {
     Q_OBJECT
   public:
@@ -25,19 +34,22 @@ class ModelWindow : public QWidget {
     const WindowDef& def() const { return def_; }
     std::string_view name() const { return def_.name; }
 
-    QWidget* control(std::string_view name) const;  // never nullptr
-    ModelTimer* timer(std::string_view name) const; // never nullptr
-    // nullptr for timers and unknown names: for names that come from outside the program.
-    QWidget* find_control(std::string_view name) const;
+    QWidget* control(AnyControl control) const; // never nullptr
 
     // Content of an edit or combo box; the empty text when nothing is there or chosen.
-    std::string text(std::string_view control) const;
+    std::string text(ControlWithText control) const;
     // Content of an edit box, text of a label or caption of a button.
-    void set_text(std::string_view control, std::string_view text);
-    void append_text(std::string_view control, std::string_view text);
-    void set_focus(std::string_view control);
-    void set_interval(std::string_view timer, int milliseconds);
-    void set_address(std::string_view view, std::string_view address);
+    void set_text(WritableControl control, std::string_view text);
+    void append_text(Control<Kind::Edit> box, std::string_view text);
+    void set_focus(FocusableControl control);
+    void set_interval(Control<Kind::Timer> timer, int milliseconds);
+    void set_address(Control<Kind::Html> view, std::string_view address);
+
+    // For names that come from outside the program, as scenarios and tests give them: nullptr
+    // for timers and unknown names, and the same texts for a control found so.
+    QWidget* find_control(std::string_view name) const;
+    std::string text(const QWidget& control) const;
+    void set_text(QWidget& control, std::string_view text);
 
     void set_title(std::string_view title);
     void set_opacity(int opacity); // 0 (transparent) to 255 (opaque)
@@ -62,6 +74,8 @@ class ModelWindow : public QWidget {
 
   private:
     [[noreturn]] void missing(std::string_view name, const char* kind) const;
+    QWidget* control_named(std::string_view name) const;  // never nullptr
+    ModelTimer* timer_named(std::string_view name) const; // never nullptr
     void build_controls();
     void bind_events();
     void apply_tab_order();
@@ -71,7 +85,7 @@ class ModelWindow : public QWidget {
     const WindowDef& def_;
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, ModelTimer*, std::less<>> timers_;
-    std::map<std::string, std::string, std::less<>> multi_line_texts_;
+    std::map<const QWidget*, std::string> multi_line_texts_;
     ScaledPicture background_;
     ScaledPicture shape_picture_;
     QRgb shape_key_ = 0;

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// Static window definitions: every window is a table of controls plus its event bindings.
+// Static window definitions: every window is a table of controls, known at compile time, plus
+// its event bindings.
 
 class ModelWindow;
 using Handler = std::function<void(ModelWindow&)>;
@@ -62,7 +63,7 @@ struct Settings {
     bool default_button = false;
     bool multi_line = false;
     std::optional<bool> tab_stop = {}; // unset: the kind's default
-    std::vector<const char*> items = {};
+    std::span<const char* const> items = {};
     int chosen = -1;  // combo item chosen when the window opens
     int interval = 0; // timer, milliseconds; 0 is stopped
     PictureSet pictures = {};
@@ -89,20 +90,68 @@ struct ControlDef {
     Settings settings = {};
 };
 
-struct Binding {
-    const char* control;
+template <Kind K> class Control;
+template <Kind K>
+consteval Control<K> control(std::span<const ControlDef> table, std::string_view name);
+
+// A control of a window's table as its handlers name it. Made only by looking its name up in the
+// table at compile time, so a name the table lacks, or holds for another kind, does not compile.
+template <Kind K> class Control {
+  public:
+    constexpr const char* name() const { return name_; }
+
+  private:
+    constexpr explicit Control(const char* name) : name_(name) {}
+    friend consteval Control control<K>(std::span<const ControlDef> table, std::string_view name);
+
+    const char* name_;
+};
+
+// Never defined: a lookup that reaches one is no constant expression, and the compiler's error
+// names the reason.
+[[noreturn]] void the_table_has_no_control_of_this_name();
+[[noreturn]] void the_table_holds_this_name_for_another_kind();
+
+template <Kind K>
+consteval Control<K> control(std::span<const ControlDef> table, std::string_view name) {
+    for (const ControlDef& row : table) {
+        if (row.name != name)
+            continue;
+        if (row.kind != K)
+            the_table_holds_this_name_for_another_kind();
+        return Control<K>(row.name);
+    }
+    the_table_has_no_control_of_this_name();
+}
+
+// A control of any of these kinds: what an operation or a binding takes, so that a control of
+// another kind does not compile.
+template <Kind... Kinds> class OneOf {
+  public:
+    template <Kind K>
+    requires((K == Kinds) || ...) constexpr OneOf(Control<K> control) : name_(control.name()) {}
+    constexpr const char* name() const { return name_; }
+
+  private:
+    const char* name_;
+};
+
+template <Kind... Kinds> struct Binding {
+    OneOf<Kinds...> control;
     Handler handler;
 };
+using Click = Binding<Kind::Button, Kind::PictureButton>;
+using Tick = Binding<Kind::Timer>;
 
 struct WindowDef {
     const char* name;
     const char* title;
     int width, height; // outer size, frame and title bar included
     bool framed;
-    std::vector<ControlDef> controls;
+    std::span<const ControlDef> controls;
     Handler created = {};
-    std::vector<Binding> clicks = {};
-    std::vector<Binding> ticks = {};
+    std::vector<Click> clicks = {};
+    std::vector<Tick> ticks = {};
 };
 
 // Layouts are drawn for a 3-pixel frame and a 19-pixel title bar.

@@ -14,6 +14,9 @@
 #include "windows/window_drag.h"
 
 #include <QPointer>
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -21,16 +24,65 @@ constexpr int FADE_STEPS = 255;
 constexpr int SECOND_CHECK_DELAY_MS = 1000;
 constexpr QColor SHAPE_KEY{KEY_COLOUR.red, KEY_COLOUR.green, KEY_COLOUR.blue};
 
+constexpr PictureSet MINIMISE_PICTURES{MINIMISE_NORMAL, MINIMISE_HOT, MINIMISE_PRESSED,
+                                       PICTURE_SCALES, scaled_path};
+constexpr PictureSet EXIT_PICTURES{CLOSE_NORMAL, CLOSE_HOT, CLOSE_PRESSED, PICTURE_SCALES,
+                                   scaled_path};
+
+// The rows above the calculators' buttons, and those below them.
+// clang-format off
+constexpr ControlDef TOP_CONTROLS[] = {
+    // name             kind                    text      left                top             w                 h                  tab           spoken
+    {"透明标签1",       Kind::TransparentLabel, "",       0,                  24,             296,              248,               NO_TAB_ORDER, DECORATION},
+    {"透明标签_标题",   Kind::TransparentLabel, "",       TITLE_TEXT_LEFT,    TITLE_TEXT_TOP, TITLE_TEXT_WIDTH, TITLE_TEXT_HEIGHT, NO_TAB_ORDER, OWN_TEXT, {.align = Align::Left, .disabled = true}},
+    {"图形按钮_最小化", Kind::PictureButton,    "",       MINIMISE_TILE_LEFT, TILES_TOP,      TILE_WIDTH,       TILE_HEIGHT,       NO_TAB_ORDER, "最小化", {.pictures = MINIMISE_PICTURES}},
+    {"图形按钮_退出",   Kind::PictureButton,    "",       CLOSE_TILE_LEFT,    TILES_TOP,      TILE_WIDTH,       TILE_HEIGHT,       NO_TAB_ORDER, "退出",   {.pictures = EXIT_PICTURES}},
+    {"透明标签_欢迎",   Kind::TransparentLabel, "欢　迎", 10,                 33,             272,              12,                NO_TAB_ORDER, OWN_TEXT},
+};
+constexpr ControlDef BOTTOM_CONTROLS[] = {
+    // name           kind          text      left top  w                  h                   tab           spoken
+    {"按钮_关于",     Kind::Button, "关　于", 24,  229, MAIN_BUTTON_WIDTH, MAIN_BUTTON_HEIGHT, NO_TAB_ORDER, OWN_TEXT},
+    {"按钮_退出",     Kind::Button, "退　出", 175, 229, MAIN_BUTTON_WIDTH, MAIN_BUTTON_HEIGHT, NO_TAB_ORDER, OWN_TEXT},
+    {"标签1",         Kind::Label,  "",       145, 56,  1,                 192,                NO_TAB_ORDER, DECORATION, {.vertical_gradient = true}},
+    {"时钟1",         Kind::Timer,  "",       0,   0,   0,                 0,                  NO_TAB_ORDER, OWN_TEXT,   {.interval = 500}},
+    {"时钟2",         Kind::Timer,  "",       0,   0,   0,                 0,                  NO_TAB_ORDER, OWN_TEXT,   {.interval = 0}},
+    {"超文本浏览框1", Kind::Html,   "",       80,  84,  100,               100,                NO_TAB_ORDER, DECORATION, {.hidden = true}},
+};
+// clang-format on
+
+// The calculators' buttons come between the welcome text and the about button, as they are read.
+constexpr auto CONTROLS = [] {
+    std::array<ControlDef,
+               std::size(TOP_CONTROLS) + std::size(CALCULATOR_BUTTONS) + std::size(BOTTOM_CONTROLS)>
+        rows{};
+    auto row = std::copy(std::begin(TOP_CONTROLS), std::end(TOP_CONTROLS), rows.begin());
+    // clang-format off
+    for (const CalculatorButton& b : CALCULATOR_BUTTONS)
+        *row++ = {b.name, Kind::Button, b.caption, b.left, b.top, MAIN_BUTTON_WIDTH, MAIN_BUTTON_HEIGHT, NO_TAB_ORDER, OWN_TEXT};
+    // clang-format on
+    std::copy(std::begin(BOTTOM_CONTROLS), std::end(BOTTOM_CONTROLS), row);
+    return rows;
+}();
+
 // The controls the handlers use.
-constexpr const char* TITLE_LABEL = "透明标签_标题";
-constexpr const char* WELCOME_LABEL = "透明标签_欢迎";
-constexpr const char* MINIMISE_PICTURE_BUTTON = "图形按钮_最小化";
-constexpr const char* EXIT_PICTURE_BUTTON = "图形按钮_退出";
-constexpr const char* ABOUT_BUTTON = "按钮_关于";
-constexpr const char* EXIT_BUTTON = "按钮_退出";
-constexpr const char* FADE_TIMER = "时钟1";
-constexpr const char* SECOND_CHECK_TIMER = "时钟2";
-constexpr const char* PAGE_VIEW = "超文本浏览框1";
+constexpr auto TITLE_LABEL = control<Kind::TransparentLabel>(CONTROLS, "透明标签_标题");
+constexpr auto WELCOME_LABEL = control<Kind::TransparentLabel>(CONTROLS, "透明标签_欢迎");
+constexpr auto MINIMISE_PICTURE_BUTTON = control<Kind::PictureButton>(CONTROLS, "图形按钮_最小化");
+constexpr auto EXIT_PICTURE_BUTTON = control<Kind::PictureButton>(CONTROLS, "图形按钮_退出");
+constexpr auto ABOUT_BUTTON = control<Kind::Button>(CONTROLS, "按钮_关于");
+constexpr auto EXIT_BUTTON = control<Kind::Button>(CONTROLS, "按钮_退出");
+constexpr auto FADE_TIMER = control<Kind::Timer>(CONTROLS, "时钟1");
+constexpr auto SECOND_CHECK_TIMER = control<Kind::Timer>(CONTROLS, "时钟2");
+constexpr auto PAGE_VIEW = control<Kind::Html>(CONTROLS, "超文本浏览框1");
+
+// The calculators' buttons, in the order calculators() lists them.
+template <std::size_t... I>
+consteval std::array<Control<Kind::Button>, sizeof...(I)>
+calculator_buttons(std::index_sequence<I...>) {
+    return {control<Kind::Button>(CONTROLS, CALCULATOR_BUTTONS[I].name)...};
+}
+constexpr auto CALCULATOR_BUTTON_CONTROLS =
+    calculator_buttons(std::make_index_sequence<std::size(CALCULATOR_BUTTONS)>());
 
 constexpr const char* WELCOME_TEXT = "欢迎使用 " ZEMBRI_PRODUCT_NAME "，请选择要进行的运算";
 
@@ -92,47 +144,16 @@ Handler open_window(const WindowDef& (*definition)()) {
     };
 }
 
-const PictureSet MINIMISE_PICTURES{MINIMISE_NORMAL, MINIMISE_HOT, MINIMISE_PRESSED, PICTURE_SCALES,
-                                   scaled_path};
-const PictureSet EXIT_PICTURES{CLOSE_NORMAL, CLOSE_HOT, CLOSE_PRESSED, PICTURE_SCALES, scaled_path};
-
-// The calculators' buttons come between the welcome text and the about button, as they are read.
-std::vector<ControlDef> controls() {
-    // clang-format off
-    std::vector<ControlDef> rows{
-        // name                   kind                    text              left top  w    h    tab           spoken
-        {"透明标签1",             Kind::TransparentLabel, "",               0,   24,  296, 248, NO_TAB_ORDER, DECORATION},
-        {TITLE_LABEL,             Kind::TransparentLabel, "",               TITLE_TEXT_LEFT, TITLE_TEXT_TOP, TITLE_TEXT_WIDTH, TITLE_TEXT_HEIGHT, NO_TAB_ORDER, OWN_TEXT, {.align = Align::Left, .disabled = true}},
-        {MINIMISE_PICTURE_BUTTON, Kind::PictureButton,    "",               MINIMISE_TILE_LEFT, TILES_TOP, TILE_WIDTH, TILE_HEIGHT, NO_TAB_ORDER, "最小化", {.pictures = MINIMISE_PICTURES}},
-        {EXIT_PICTURE_BUTTON,     Kind::PictureButton,    "",               CLOSE_TILE_LEFT, TILES_TOP, TILE_WIDTH, TILE_HEIGHT, NO_TAB_ORDER, "退出", {.pictures = EXIT_PICTURES}},
-        {WELCOME_LABEL,           Kind::TransparentLabel, "欢　迎",         10,  33,  272, 12,  NO_TAB_ORDER, OWN_TEXT},
-    };
-    // clang-format on
-    for (const CalculatorButton& b : CALCULATOR_BUTTONS)
-        rows.push_back({b.name, Kind::Button, b.caption, b.left, b.top, MAIN_BUTTON_WIDTH,
-                        MAIN_BUTTON_HEIGHT, NO_TAB_ORDER, OWN_TEXT});
-    // clang-format off
-    rows.insert(rows.end(), {
-        {ABOUT_BUTTON,            Kind::Button,           "关　于",         24,  229, MAIN_BUTTON_WIDTH, MAIN_BUTTON_HEIGHT, NO_TAB_ORDER, OWN_TEXT},
-        {EXIT_BUTTON,             Kind::Button,           "退　出",         175, 229, MAIN_BUTTON_WIDTH, MAIN_BUTTON_HEIGHT, NO_TAB_ORDER, OWN_TEXT},
-        {"标签1",                 Kind::Label,            "",               145, 56,  1,   192, NO_TAB_ORDER, DECORATION, {.vertical_gradient = true}},
-        {FADE_TIMER,              Kind::Timer,            "",               0,   0,   0,   0,   NO_TAB_ORDER, OWN_TEXT,   {.interval = 500}},
-        {SECOND_CHECK_TIMER,      Kind::Timer,            "",               0,   0,   0,   0,   NO_TAB_ORDER, OWN_TEXT,   {.interval = 0}},
-        {PAGE_VIEW,               Kind::Html,             "",               80,  84,  100, 100, NO_TAB_ORDER, DECORATION, {.hidden = true}},
-    });
-    // clang-format on
-    return rows;
-}
-
-std::vector<Binding> clicks() {
-    std::vector<Binding> bindings{
+std::vector<Click> clicks() {
+    std::vector<Click> bindings{
         {MINIMISE_PICTURE_BUTTON, [](ModelWindow& w) { w.minimise(); }},
         {EXIT_PICTURE_BUTTON, exit_program},
         {EXIT_BUTTON, exit_program},
         {ABOUT_BUTTON, on_about},
     };
-    for (const Calculator& calculator : calculators())
-        bindings.push_back({calculator.button.name, open_window(calculator.window)});
+    for (std::size_t i = 0; i < calculators().size(); ++i)
+        bindings.push_back(
+            {CALCULATOR_BUTTON_CONTROLS.at(i), open_window(calculators()[i].window)});
     return bindings;
 }
 
@@ -142,7 +163,7 @@ const WindowDef& main_window_def() {
     // clang-format off
     static const WindowDef definition{
         .name = MAIN_WINDOW_NAME.data(), .title = "", .width = SKIN_WIDTH, .height = SKIN_HEIGHT, .framed = false,
-        .controls = controls(),
+        .controls = CONTROLS,
         .created = on_created,
         .clicks = clicks(),
         .ticks = {

@@ -3,7 +3,8 @@
 #include "calc/numeric.h"
 #include "ui/model_window.h"
 
-Handler apply_to_field(const char* input, double (*function)(double), const char* result) {
+Handler apply_to_field(Control<Kind::Edit> input, double (*function)(double),
+                       Control<Kind::Edit> result) {
     return [=](ModelWindow& w) {
         w.set_text(result, number_to_text(function(text_to_number(w.text(input)))));
     };

@@ -4,4 +4,5 @@
 
 // A click that reads one number from `input`, applies `function` and writes the value into
 // `result`; the input keeps its text.
-Handler apply_to_field(const char* input, double (*function)(double), const char* result);
+Handler apply_to_field(Control<Kind::Edit> input, double (*function)(double),
+                       Control<Kind::Edit> result);

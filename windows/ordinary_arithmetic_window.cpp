@@ -11,13 +11,26 @@
 
 namespace {
 
+// clang-format off
+constexpr ControlDef CONTROLS[] = {
+    // name   kind          text     left top w    h   tab           spoken
+    {"前数",  Kind::Edit,   "",      4,   3,  90,  21, 0,            "第一个数", {.input = Input::Number}},
+    {"方法",  Kind::Combo,  "",      97,  4,  49,  20, 1,            "运算符号", {.items = OPERATOR_ITEMS, .chosen = 0}},
+    {"后数",  Kind::Edit,   "",      149, 3,  97,  21, 2,            "第二个数", {.input = Input::Number}},
+    {"结果",  Kind::Edit,   "",      281, 3,  119, 21, 3,            "计算结果", {.input = Input::ReadOnly}},
+    {"平常",  Kind::Button, "计 算", 325, 28, 75,  25, 4,            OWN_TEXT,   {.default_button = true}},
+    {"按钮1", Kind::Button, "清 空", 244, 28, 75,  25, 5,            OWN_TEXT},
+    {"标签3", Kind::Label,  "＝",    249, 8,  25,  9,  NO_TAB_ORDER, OWN_TEXT,   {.font = SONG_35}},
+};
+// clang-format on
+
 // The controls the handlers use.
-constexpr const char* FIRST = "前数";
-constexpr const char* OPERATOR = "方法";
-constexpr const char* SECOND = "后数";
-constexpr const char* RESULT = "结果";
-constexpr const char* COMPUTE = "平常";
-constexpr const char* CLEAR = "按钮1";
+constexpr auto FIRST = control<Kind::Edit>(CONTROLS, "前数");
+constexpr auto OPERATOR = control<Kind::Combo>(CONTROLS, "方法");
+constexpr auto SECOND = control<Kind::Edit>(CONTROLS, "后数");
+constexpr auto RESULT = control<Kind::Edit>(CONTROLS, "结果");
+constexpr auto COMPUTE = control<Kind::Button>(CONTROLS, "平常");
+constexpr auto CLEAR = control<Kind::Button>(CONTROLS, "按钮1");
 
 void on_calculate(ModelWindow& w) {
     const std::optional<Operator> op = operator_from_text(w.text(OPERATOR));
@@ -39,16 +52,7 @@ void on_clear(ModelWindow& w) {
 // clang-format off
 const WindowDef definition{
     .name = "窗口_平常四则运算", .title = ZEMBRI_PRODUCT_NAME " - 平常四则运算", .width = 410, .height = 83, .framed = true,
-    .controls = {
-        // name    kind          text     left top w    h   tab           spoken
-        {FIRST,    Kind::Edit,   "",      4,   3,  90,  21, 0,            "第一个数", {.input = Input::Number}},
-        {OPERATOR, Kind::Combo,  "",      97,  4,  49,  20, 1,            "运算符号", {.items = OPERATOR_ITEMS, .chosen = 0}},
-        {SECOND,   Kind::Edit,   "",      149, 3,  97,  21, 2,            "第二个数", {.input = Input::Number}},
-        {RESULT,   Kind::Edit,   "",      281, 3,  119, 21, 3,            "计算结果", {.input = Input::ReadOnly}},
-        {COMPUTE,  Kind::Button, "计 算", 325, 28, 75,  25, 4,            OWN_TEXT,   {.default_button = true}},
-        {CLEAR,    Kind::Button, "清 空", 244, 28, 75,  25, 5,            OWN_TEXT},
-        {"标签3",  Kind::Label,  "＝",    249, 8,  25,  9,  NO_TAB_ORDER, OWN_TEXT,   {.font = SONG_35}},
-    },
+    .controls = CONTROLS,
     .created = {},
     .clicks = {
         {COMPUTE, on_calculate},

@@ -9,12 +9,26 @@
 
 namespace {
 
+// clang-format off
+constexpr ControlDef CONTROLS[] = {
+    // name       kind                    text        left top w    h   tab           spoken
+    {"透明标签1", Kind::TransparentLabel, "被乘方数", 8,   5,  63,  18, NO_TAB_ORDER, OWN_TEXT},
+    {"数1",       Kind::Edit,             "",         64,  4,  84,  20, NO_TAB_ORDER, "被乘方数", {.input = Input::Number}},
+    {"按钮1",     Kind::Button,           "清空(&D)", 153, 4,  84,  22, NO_TAB_ORDER, OWN_TEXT},
+    {"透明标签2", Kind::TransparentLabel, "乘方次数", 8,   32, 63,  18, NO_TAB_ORDER, OWN_TEXT},
+    {"数2",       Kind::Edit,             "",         64,  31, 84,  20, NO_TAB_ORDER, "乘方次数", {.input = Input::Number}},
+    {"乘方",      Kind::Button,           "计算(&J)", 153, 31, 84,  22, NO_TAB_ORDER, OWN_TEXT,   {.font = SONG_12, .default_button = true}},
+    {"透明标签3", Kind::TransparentLabel, "乘方结果", 8,   59, 63,  18, NO_TAB_ORDER, OWN_TEXT},
+    {"数3",       Kind::Edit,             "",         64,  58, 174, 20, NO_TAB_ORDER, "乘方结果", {.input = Input::ReadOnly}},
+};
+// clang-format on
+
 // The controls the handlers use.
-constexpr const char* BASE = "数1";
-constexpr const char* EXPONENT = "数2";
-constexpr const char* POWER = "数3";
-constexpr const char* CLEAR = "按钮1";
-constexpr const char* COMPUTE = "乘方";
+constexpr auto BASE = control<Kind::Edit>(CONTROLS, "数1");
+constexpr auto EXPONENT = control<Kind::Edit>(CONTROLS, "数2");
+constexpr auto POWER = control<Kind::Edit>(CONTROLS, "数3");
+constexpr auto CLEAR = control<Kind::Button>(CONTROLS, "按钮1");
+constexpr auto COMPUTE = control<Kind::Button>(CONTROLS, "乘方");
 
 // A refused computation leaves every field as it was. The exponent is read only once the base
 // has been accepted.
@@ -42,17 +56,7 @@ void clear(ModelWindow& w) {
 // clang-format off
 const WindowDef definition{
     .name = "窗口_乘方", .title = ZEMBRI_PRODUCT_NAME " - 乘方", .width = 248, .height = 108, .framed = true,
-    .controls = {
-        // name        kind                    text        left top w    h   tab           spoken
-        {"透明标签1",  Kind::TransparentLabel, "被乘方数", 8,   5,  63,  18, NO_TAB_ORDER, OWN_TEXT},
-        {BASE,         Kind::Edit,             "",         64,  4,  84,  20, NO_TAB_ORDER, "被乘方数", {.input = Input::Number}},
-        {CLEAR,        Kind::Button,           "清空(&D)", 153, 4,  84,  22, NO_TAB_ORDER, OWN_TEXT},
-        {"透明标签2",  Kind::TransparentLabel, "乘方次数", 8,   32, 63,  18, NO_TAB_ORDER, OWN_TEXT},
-        {EXPONENT,     Kind::Edit,             "",         64,  31, 84,  20, NO_TAB_ORDER, "乘方次数", {.input = Input::Number}},
-        {COMPUTE,      Kind::Button,           "计算(&J)", 153, 31, 84,  22, NO_TAB_ORDER, OWN_TEXT,   {.font = SONG_12, .default_button = true}},
-        {"透明标签3",  Kind::TransparentLabel, "乘方结果", 8,   59, 63,  18, NO_TAB_ORDER, OWN_TEXT},
-        {POWER,        Kind::Edit,             "",         64,  58, 174, 20, NO_TAB_ORDER, "乘方结果", {.input = Input::ReadOnly}},
-    },
+    .controls = CONTROLS,
     .created = [](ModelWindow& w) { w.set_focus(BASE); },
     .clicks = {
         {COMPUTE, compute},

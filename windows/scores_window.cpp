@@ -15,12 +15,25 @@
 
 namespace {
 
+// clang-format off
+constexpr ControlDef CONTROLS[] = {
+    // name          kind                    text                      left top w    h    tab           spoken
+    {"透明标签1",    Kind::TransparentLabel, "去掉几个最高分和最低分", 7,   4,  78,  24,  NO_TAB_ORDER, OWN_TEXT,                 {.align = Align::Left, .word_wrap = true}},
+    {"去掉",         Kind::Edit,             "",                       89,  6,  129, 20,  NO_TAB_ORDER, "去掉几个最高分和最低分", {.input = Input::Number}},
+    {"透明标签2",    Kind::TransparentLabel, "依次输入分数",           8,   42, 100, 12,  NO_TAB_ORDER, OWN_TEXT,                 {.align = Align::Left}},
+    {"输入",         Kind::Edit,             "",                       89,  38, 81,  20,  NO_TAB_ORDER, "输入一个分数",           {.input = Input::Number}},
+    {"比赛得分",     Kind::Button,           "添 加",                  172, 36, 50,  24,  NO_TAB_ORDER, OWN_TEXT,                 {.font = SONG_12, .default_button = true}},
+    {"确认并且计算", Kind::Button,           "确认并计算(&A)",         5,   65, 217, 25,  NO_TAB_ORDER, OWN_TEXT,                 {.font = SONG_12}},
+    {"得分情况",     Kind::Edit,             "",                       5,   96, 217, 111, NO_TAB_ORDER, "得分情况",               {.input = Input::ReadOnly, .align = Align::Left, .multi_line = true, .tab_stop = false}},
+};
+// clang-format on
+
 // The controls the handlers use.
-constexpr const char* DROP_COUNT = "去掉";
-constexpr const char* MARK = "输入";
-constexpr const char* ADD = "比赛得分";
-constexpr const char* COMPUTE = "确认并且计算";
-constexpr const char* REPORT = "得分情况";
+constexpr auto DROP_COUNT = control<Kind::Edit>(CONTROLS, "去掉");
+constexpr auto MARK = control<Kind::Edit>(CONTROLS, "输入");
+constexpr auto ADD = control<Kind::Button>(CONTROLS, "比赛得分");
+constexpr auto COMPUTE = control<Kind::Button>(CONTROLS, "确认并且计算");
+constexpr auto REPORT = control<Kind::Edit>(CONTROLS, "得分情况");
 
 constexpr const char* MARK_SEPARATOR = "　";
 
@@ -87,16 +100,7 @@ void on_compute(ModelWindow& w) {
 // clang-format off
 const WindowDef definition{
     .name = "窗口_比赛得分", .title = ZEMBRI_PRODUCT_NAME " - 比赛得分", .width = 234, .height = 236, .framed = true,
-    .controls = {
-        // name           kind                    text                      left top w    h    tab           spoken
-        {"透明标签1",     Kind::TransparentLabel, "去掉几个最高分和最低分", 7,   4,  78,  24,  NO_TAB_ORDER, OWN_TEXT,                 {.align = Align::Left, .word_wrap = true}},
-        {DROP_COUNT,      Kind::Edit,             "",                       89,  6,  129, 20,  NO_TAB_ORDER, "去掉几个最高分和最低分", {.input = Input::Number}},
-        {"透明标签2",     Kind::TransparentLabel, "依次输入分数",           8,   42, 100, 12,  NO_TAB_ORDER, OWN_TEXT,                 {.align = Align::Left}},
-        {MARK,            Kind::Edit,             "",                       89,  38, 81,  20,  NO_TAB_ORDER, "输入一个分数",           {.input = Input::Number}},
-        {ADD,             Kind::Button,           "添 加",                  172, 36, 50,  24,  NO_TAB_ORDER, OWN_TEXT,                 {.font = SONG_12, .default_button = true}},
-        {COMPUTE,         Kind::Button,           "确认并计算(&A)",         5,   65, 217, 25,  NO_TAB_ORDER, OWN_TEXT,                 {.font = SONG_12}},
-        {REPORT,          Kind::Edit,             "",                       5,   96, 217, 111, NO_TAB_ORDER, "得分情况",               {.input = Input::ReadOnly, .align = Align::Left, .multi_line = true, .tab_stop = false}},
-    },
+    .controls = CONTROLS,
     .created = on_created,
     .clicks = {
         {ADD,     on_add},

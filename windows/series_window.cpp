@@ -12,13 +12,29 @@
 
 namespace {
 
+// clang-format off
+constexpr ControlDef CONTROLS[] = {
+    // name        kind                    text          left top w    h   tab           spoken
+    {"起始数",     Kind::Edit,             "",           65,  3,  110, 20, 0,            "起始数",     {.input = Input::Number}},
+    {"结束数",     Kind::Edit,             "",           65,  27, 110, 20, 1,            "结束数",     {.input = Input::Number}},
+    {"每次增加数", Kind::Edit,             "",           65,  48, 110, 20, 2,            "每次增加数", {.input = Input::Number}},
+    {"连加的结果", Kind::Edit,             "",           65,  70, 155, 20, 3,            "连加的结果", {.input = Input::ReadOnly}},
+    {"按钮1",      Kind::Button,           "清空",       179, 3,  45,  30, 4,            OWN_TEXT},
+    {"连加",       Kind::Button,           "计算",       178, 38, 45,  30, 5,            OWN_TEXT,     {.font = SONG_12, .default_button = true}},
+    {"透明标签1",  Kind::TransparentLabel, "起始数",     2,   4,  60,  18, NO_TAB_ORDER, OWN_TEXT,     {.align = Align::Right}},
+    {"透明标签2",  Kind::TransparentLabel, "结束数",     2,   28, 60,  18, NO_TAB_ORDER, OWN_TEXT,     {.align = Align::Right}},
+    {"透明标签3",  Kind::TransparentLabel, "每次增加数", 2,   49, 60,  18, NO_TAB_ORDER, OWN_TEXT,     {.align = Align::Right}},
+    {"透明标签4",  Kind::TransparentLabel, "连加的结果", 2,   72, 60,  18, NO_TAB_ORDER, OWN_TEXT,     {.align = Align::Right}},
+};
+// clang-format on
+
 // The controls the handlers use.
-constexpr const char* START = "起始数";
-constexpr const char* END = "结束数";
-constexpr const char* STEP = "每次增加数";
-constexpr const char* SUM = "连加的结果";
-constexpr const char* COMPUTE = "连加";
-constexpr const char* CLEAR = "按钮1";
+constexpr auto START = control<Kind::Edit>(CONTROLS, "起始数");
+constexpr auto END = control<Kind::Edit>(CONTROLS, "结束数");
+constexpr auto STEP = control<Kind::Edit>(CONTROLS, "每次增加数");
+constexpr auto SUM = control<Kind::Edit>(CONTROLS, "连加的结果");
+constexpr auto COMPUTE = control<Kind::Button>(CONTROLS, "连加");
+constexpr auto CLEAR = control<Kind::Button>(CONTROLS, "按钮1");
 
 // Adding term by term takes about 5 ns a term: from here on a sum takes a third of a second or
 // more, so it runs behind a progress dialog instead of freezing the window.
@@ -65,7 +81,7 @@ void on_sum(ModelWindow& w) {
 void on_clear(ModelWindow& w) {
     if (computing_in_background(w))
         return;
-    for (const char* field : {START, END, STEP, SUM})
+    for (const auto field : {START, END, STEP, SUM})
         w.set_text(field, "");
     w.set_focus(START);
 }
@@ -73,19 +89,7 @@ void on_clear(ModelWindow& w) {
 // clang-format off
 const WindowDef definition{
     .name = "窗口_连加", .title = ZEMBRI_PRODUCT_NAME " - 连加", .width = 233, .height = 119, .framed = true,
-    .controls = {
-        // name          kind                    text          left top w    h   tab           spoken
-        {START,          Kind::Edit,             "",           65,  3,  110, 20, 0,            "起始数",     {.input = Input::Number}},
-        {END,            Kind::Edit,             "",           65,  27, 110, 20, 1,            "结束数",     {.input = Input::Number}},
-        {STEP,           Kind::Edit,             "",           65,  48, 110, 20, 2,            "每次增加数", {.input = Input::Number}},
-        {SUM,            Kind::Edit,             "",           65,  70, 155, 20, 3,            "连加的结果", {.input = Input::ReadOnly}},
-        {CLEAR,          Kind::Button,           "清空",       179, 3,  45,  30, 4,            OWN_TEXT},
-        {COMPUTE,        Kind::Button,           "计算",       178, 38, 45,  30, 5,            OWN_TEXT,     {.font = SONG_12, .default_button = true}},
-        {"透明标签1",    Kind::TransparentLabel, "起始数",     2,   4,  60,  18, NO_TAB_ORDER, OWN_TEXT,     {.align = Align::Right}},
-        {"透明标签2",    Kind::TransparentLabel, "结束数",     2,   28, 60,  18, NO_TAB_ORDER, OWN_TEXT,     {.align = Align::Right}},
-        {"透明标签3",    Kind::TransparentLabel, "每次增加数", 2,   49, 60,  18, NO_TAB_ORDER, OWN_TEXT,     {.align = Align::Right}},
-        {"透明标签4",    Kind::TransparentLabel, "连加的结果", 2,   72, 60,  18, NO_TAB_ORDER, OWN_TEXT,     {.align = Align::Right}},
-    },
+    .controls = CONTROLS,
     .created = [](ModelWindow& w) { w.set_focus(START); },
     .clicks = {
         {COMPUTE, on_sum},

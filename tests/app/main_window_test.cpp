@@ -2,6 +2,7 @@
 #include "app/window_catalogue.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/gui_test_main.h"
+#include "tests/support/named_control.h"
 #include "tests/support/skin_pixels.h"
 #include "ui/message_box.h"
 #include "ui/model_window.h"
@@ -27,7 +28,7 @@
 namespace {
 
 void click(const char* control) {
-    auto* button = qobject_cast<QAbstractButton*>(main_window()->control(control));
+    auto* button = qobject_cast<QAbstractButton*>(named_control(*main_window(), control));
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }

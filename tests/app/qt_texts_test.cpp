@@ -1,4 +1,5 @@
 #include "tests/support/gui_test_main.h"
+#include "tests/support/named_control.h"
 #include "ui/message_box.h"
 #include "ui/model_window.h"
 #include "ui/program.h"
@@ -36,7 +37,7 @@ QStringList message_box_buttons() {
 
 QStringList edit_menu_entries() {
     ModelWindow* window = program::load_window(fraction_window_def());
-    auto* edit = qobject_cast<QLineEdit*>(window->control("母1"));
+    auto* edit = qobject_cast<QLineEdit*>(named_control(*window, "母1"));
     if (!edit)
         return {};
     edit->setText(QStringLiteral("12"));
@@ -52,10 +53,10 @@ QStringList edit_menu_entries() {
 // About 2 * 10^9 terms: the dialog stays until cancelled.
 QStringList progress_dialog_buttons() {
     ModelWindow* window = program::load_window(series_window_def());
-    window->set_text("起始数", "0.5");
-    window->set_text("结束数", "0.7");
-    window->set_text("每次增加数", "0.0000000001");
-    qobject_cast<QAbstractButton*>(window->control("连加"))->click();
+    window->set_text(*named_control(*window, "起始数"), "0.5");
+    window->set_text(*named_control(*window, "结束数"), "0.7");
+    window->set_text(*named_control(*window, "每次增加数"), "0.0000000001");
+    qobject_cast<QAbstractButton*>(named_control(*window, "连加"))->click();
     auto* cancel = window->findChild<QPushButton*>(QStringLiteral("取消计算"));
     if (!cancel)
         return {};

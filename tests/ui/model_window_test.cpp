@@ -26,22 +26,32 @@ int ticks = 0;
 int closings = 0;
 
 // clang-format off
+constexpr ControlDef CONTROLS[] = {
+    {"数1",  Kind::Edit,   "",         10, 5,  80, 20, 0,            "第一个数", {.input = Input::Number}},
+    {"数2",  Kind::Edit,   "",         10, 30, 80, 20, 1,            "结果",     {.input = Input::ReadOnly}},
+    {"计算", Kind::Button, "计算(&J)", 100, 5, 80, 22, 2,            OWN_TEXT,   {.default_button = true}},
+    {"清空", Kind::Button, "清空(&D)", 100, 30, 80, 22, 3,           OWN_TEXT},
+    {"时钟", Kind::Timer,  "",         0,  0,  0,  0,  NO_TAB_ORDER, OWN_TEXT,   {.interval = 0}},
+};
+// clang-format on
+
+constexpr auto NUMBER = control<Kind::Edit>(CONTROLS, "数1");
+constexpr auto RESULT = control<Kind::Edit>(CONTROLS, "数2");
+constexpr auto COMPUTE = control<Kind::Button>(CONTROLS, "计算");
+constexpr auto CLEAR = control<Kind::Button>(CONTROLS, "清空");
+constexpr auto CLOCK = control<Kind::Timer>(CONTROLS, "时钟");
+
+// clang-format off
 const WindowDef test_window{
     .name = "窗口_测试", .title = "测试", .width = 206, .height = 108, .framed = true,
-    .controls = {
-        {"数1",  Kind::Edit,   "",         10, 5,  80, 20, 0,            "第一个数", {.input = Input::Number}},
-        {"数2",  Kind::Edit,   "",         10, 30, 80, 20, 1,            "结果",     {.input = Input::ReadOnly}},
-        {"计算", Kind::Button, "计算(&J)", 100, 5, 80, 22, 2,            OWN_TEXT,   {.default_button = true}},
-        {"清空", Kind::Button, "清空(&D)", 100, 30, 80, 22, 3,           OWN_TEXT},
-        {"时钟", Kind::Timer,  "",         0,  0,  0,  0,  NO_TAB_ORDER, OWN_TEXT,   {.interval = 0}},
-    },
+    .controls = CONTROLS,
     .created = {},
     .clicks = {
-        {"计算", [](ModelWindow&) { ++clicks_of_compute; }},
-        {"清空", [](ModelWindow&) { ++clicks_of_clear; }},
+        {COMPUTE, [](ModelWindow&) { ++clicks_of_compute; }},
+        {CLEAR,   [](ModelWindow&) { ++clicks_of_clear; }},
     },
     .ticks = {
-        {"时钟", [](ModelWindow& w) { if (++ticks == 3) w.set_interval("时钟", 0); }},
+        {CLOCK, [](ModelWindow& w) { if (++ticks == 3) w.set_interval(CLOCK, 0); }},
     },
 };
 // clang-format on
@@ -63,7 +73,7 @@ class ModelWindowTest : public QObject {
 
     void client_area_is_outer_size_less_frame() {
         QCOMPARE(window_->size(), QSize(200, 83));
-        QCOMPARE(window_->control("计算")->geometry(), QRect(100, 5, 80, 22));
+        QCOMPARE(window_->control(COMPUTE)->geometry(), QRect(100, 5, 80, 22));
     }
 
     // Neither from the definition nor set while the timer runs, where a QTimer would fire on
@@ -71,44 +81,44 @@ class ModelWindowTest : public QObject {
     void timer_with_interval_zero_never_ticks() {
         QTest::qWait(50);
         QCOMPARE(ticks, 0);
-        window_->set_interval("时钟", 5);
-        window_->set_interval("时钟", 0);
+        window_->set_interval(CLOCK, 5);
+        window_->set_interval(CLOCK, 0);
         QTest::qWait(50);
         QCOMPARE(ticks, 0);
     }
 
     void interval_zero_in_own_tick_stops_further_ticks() {
-        window_->set_interval("时钟", 5);
+        window_->set_interval(CLOCK, 5);
         QTRY_COMPARE(ticks, 3);
         QTest::qWait(60);
         QCOMPARE(ticks, 3);
     }
 
     void enter_presses_the_default_button() {
-        window_->control("数1")->setFocus();
-        QTest::keyClick(window_->control("数1"), Qt::Key_Return);
+        window_->control(NUMBER)->setFocus();
+        QTest::keyClick(window_->control(NUMBER), Qt::Key_Return);
         QCOMPARE(clicks_of_compute, 1);
         QCOMPARE(clicks_of_clear, 0);
     }
 
     void keypad_enter_presses_the_default_button_too() {
-        window_->control("数1")->setFocus();
-        QTest::keyClick(window_->control("数1"), Qt::Key_Enter, Qt::KeypadModifier);
+        window_->control(NUMBER)->setFocus();
+        QTest::keyClick(window_->control(NUMBER), Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(clicks_of_compute, 1);
     }
 
     void enter_on_a_focused_button_presses_that_button() {
-        window_->control("清空")->setFocus();
-        QTest::keyClick(window_->control("清空"), Qt::Key_Return);
+        window_->control(CLEAR)->setFocus();
+        QTest::keyClick(window_->control(CLEAR), Qt::Key_Return);
         QCOMPARE(clicks_of_clear, 1);
         QCOMPARE(clicks_of_compute, 0);
     }
 
     void mnemonic_presses_its_button() {
-        window_->control("数1")->setFocus();
-        QTest::keyClick(window_->control("数1"), Qt::Key_D, Qt::AltModifier);
+        window_->control(NUMBER)->setFocus();
+        QTest::keyClick(window_->control(NUMBER), Qt::Key_D, Qt::AltModifier);
         QCOMPARE(clicks_of_clear, 1);
-        QTest::keyClick(window_->control("数1"), Qt::Key_J, Qt::AltModifier);
+        QTest::keyClick(window_->control(NUMBER), Qt::Key_J, Qt::AltModifier);
         QCOMPARE(clicks_of_compute, 1);
     }
 
@@ -133,7 +143,7 @@ class ModelWindowTest : public QObject {
     void number_entry() {
         QFETCH(QString, typed);
         QFETCH(QString, content);
-        auto* field = qobject_cast<QLineEdit*>(window_->control("数1"));
+        auto* field = qobject_cast<QLineEdit*>(window_->control(NUMBER));
         field->setFocus();
         for (QChar c : typed) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
@@ -143,37 +153,37 @@ class ModelWindowTest : public QObject {
     }
 
     void input_method_commit_of_full_width_digits_becomes_ascii() {
-        auto* field = qobject_cast<QLineEdit*>(window_->control("数1"));
+        auto* field = qobject_cast<QLineEdit*>(window_->control(NUMBER));
         field->setFocus();
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral("－１２．５"));
         QApplication::sendEvent(field, &commit);
-        QCOMPARE(window_->text("数1"), std::string("-12.5"));
+        QCOMPARE(window_->text(NUMBER), std::string("-12.5"));
         commit.setCommitString(QStringLiteral("元"));
         QApplication::sendEvent(field, &commit);
-        QCOMPARE(window_->text("数1"), std::string("-12.5"));
+        QCOMPARE(window_->text(NUMBER), std::string("-12.5"));
     }
 
     void read_only_box_takes_no_typing_but_handlers_write_it() {
-        auto* field = qobject_cast<QLineEdit*>(window_->control("数2"));
+        auto* field = qobject_cast<QLineEdit*>(window_->control(RESULT));
         QTest::keyClicks(field, "42");
-        QCOMPARE(window_->text("数2"), std::string());
-        window_->set_text("数2", "无穷大");
-        QCOMPARE(window_->text("数2"), std::string("无穷大"));
+        QCOMPARE(window_->text(RESULT), std::string());
+        window_->set_text(RESULT, "无穷大");
+        QCOMPARE(window_->text(RESULT), std::string("无穷大"));
     }
 
     void edit_boxes_have_no_length_limit() {
         const std::string long_text(100000, '7');
-        window_->set_text("数1", long_text);
-        QCOMPARE(window_->text("数1"), long_text);
+        window_->set_text(NUMBER, long_text);
+        QCOMPARE(window_->text(NUMBER), long_text);
     }
 
     void tab_follows_the_tab_order() {
-        window_->control("数1")->setFocus();
-        QTest::keyClick(window_->control("数1"), Qt::Key_Tab);
-        QCOMPARE(window_->focusWidget(), window_->control("数2"));
+        window_->control(NUMBER)->setFocus();
+        QTest::keyClick(window_->control(NUMBER), Qt::Key_Tab);
+        QCOMPARE(window_->focusWidget(), window_->control(RESULT));
         QTest::keyClick(window_->focusWidget(), Qt::Key_Tab);
-        QCOMPARE(window_->focusWidget(), window_->control("计算"));
+        QCOMPARE(window_->focusWidget(), window_->control(COMPUTE));
     }
 
     void hiding_raises_no_closing_but_the_user_close_does() {

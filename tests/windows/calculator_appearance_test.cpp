@@ -1,6 +1,7 @@
 #include "app/window_catalogue.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/gui_test_main.h"
+#include "tests/support/named_control.h"
 #include "ui/model_window.h"
 #include "ui/program.h"
 #include "ui/qt_text.h"
@@ -113,7 +114,7 @@ class CalculatorAppearanceTest : public QObject {
         QVERIFY(w);
         QCOMPARE(explicit_fonts(*w), fonts);
         for (const QString& entry : fonts) {
-            const QFont font = w->control(utf8(entry.section(u'=', 0, 0)))->font();
+            const QFont font = named_control(*w, utf8(entry.section(u'=', 0, 0)))->font();
             QCOMPARE(font.family(), QStringLiteral("宋体"));
             QCOMPARE(font.weight(), QFont::Normal);
         }
@@ -151,7 +152,7 @@ class CalculatorAppearanceTest : public QObject {
         QFETCH(int, alignment);
         ModelWindow* w = load(window);
         QVERIFY(w);
-        auto* caption = qobject_cast<QLabel*>(w->control(utf8(label)));
+        auto* caption = qobject_cast<QLabel*>(named_control(*w, utf8(label)));
         QVERIFY(caption);
         QCOMPARE(static_cast<int>(caption->alignment()), alignment);
     }
@@ -159,7 +160,7 @@ class CalculatorAppearanceTest : public QObject {
     void the_score_report_is_read_only_multi_line_with_a_vertical_scroll_bar_only() {
         ModelWindow* w = load(QStringLiteral("窗口_比赛得分"));
         QVERIFY(w);
-        auto* report = qobject_cast<QPlainTextEdit*>(w->control("得分情况"));
+        auto* report = qobject_cast<QPlainTextEdit*>(named_control(*w, "得分情况"));
         QVERIFY(report);
         QVERIFY(report->isReadOnly());
         QCOMPARE(report->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/gui_test_main.h"
+#include "tests/support/named_control.h"
 #include "ui/background_computation.h"
 #include "ui/model_window.h"
 #include "ui/program.h"
@@ -13,6 +14,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QTest>
+#include <string>
 #include <vector>
 
 namespace {
@@ -25,15 +27,19 @@ constexpr int LONG_WAIT_MS = 120'000;
 
 void click(QWidget* window, const char* control) {
     auto* button =
-        qobject_cast<QAbstractButton*>(static_cast<ModelWindow*>(window)->control(control));
+        qobject_cast<QAbstractButton*>(named_control(*static_cast<ModelWindow*>(window), control));
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
 void fill(ModelWindow* w, const char* const (&fields)[3]) {
-    w->set_text("起始数", fields[0]);
-    w->set_text("结束数", fields[1]);
-    w->set_text("每次增加数", fields[2]);
+    w->set_text(*named_control(*w, "起始数"), fields[0]);
+    w->set_text(*named_control(*w, "结束数"), fields[1]);
+    w->set_text(*named_control(*w, "每次增加数"), fields[2]);
+}
+
+std::string shown(const ModelWindow& w, const char* field) {
+    return w.text(*named_control(w, field));
 }
 
 QProgressDialog* progress_dialog(QWidget* window) {
@@ -68,7 +74,7 @@ class SeriesWindowTest : public QObject {
     void short_sum_answers_at_once_without_a_dialog() {
         fill(window_, {"1", "100", "1"});
         click(window_, "连加");
-        QCOMPARE(window_->text("连加的结果"), "5050");
+        QCOMPARE(shown(*window_, "连加的结果"), "5050");
         QVERIFY(!progress_dialog(window_));
         QCOMPARE(program::background_work_running(), 0);
     }
@@ -85,8 +91,8 @@ class SeriesWindowTest : public QObject {
         auto* cancel = dialog->findChild<QAbstractButton*>(QStringLiteral("取消计算"));
         QVERIFY(cancel);
         QCOMPARE(cancel->text(), QStringLiteral("取消"));
-        QCOMPARE(window_->text("连加的结果"), "");
-        QTRY_COMPARE_WITH_TIMEOUT(window_->text("连加的结果"), "107142858", LONG_WAIT_MS);
+        QCOMPARE(shown(*window_, "连加的结果"), "");
+        QTRY_COMPARE_WITH_TIMEOUT(shown(*window_, "连加的结果"), "107142858", LONG_WAIT_MS);
         QTRY_VERIFY(!dialog);
         QCOMPARE(program::background_work_running(), 0);
         QVERIFY(fixture_.messages.empty());
@@ -95,7 +101,7 @@ class SeriesWindowTest : public QObject {
     void running_sum_leaving_the_range_part_way_is_refused_after_the_dialog_closes() {
         // 80,000,000 terms; the running sum passes 2^31 - 1 after some 92,000.
         fill(window_, {"0.5", "40000000", "0.5"});
-        window_->set_text("连加的结果", "7");
+        window_->set_text(*named_control(*window_, "连加的结果"), "7");
         fixture_.expect_messages();
         click(window_, "连加");
         QVERIFY(progress_dialog(window_));
@@ -104,7 +110,7 @@ class SeriesWindowTest : public QObject {
         QCOMPARE(fixture_.messages[0].icon, Icon::Warning);
         QCOMPARE(fixture_.messages[0].title, "错误");
         QVERIFY(!progress_shown_[0]);
-        QCOMPARE(window_->text("连加的结果"), "7");
+        QCOMPARE(shown(*window_, "连加的结果"), "7");
     }
 
     void cancelling_writes_nothing_data() {
@@ -138,13 +144,13 @@ class SeriesWindowTest : public QObject {
         QCOMPARE(program::background_work_running(), 0);
         QTRY_VERIFY(!dialog);
         QTest::qWait(200); // a result that slipped through would arrive by now
-        QCOMPARE(window_->text("连加的结果"), "5050");
+        QCOMPARE(shown(*window_, "连加的结果"), "5050");
         QVERIFY(fixture_.messages.empty());
 
         // The window takes input again.
         fill(window_, {"1", "10", "1"});
         click(window_, "连加");
-        QCOMPARE(window_->text("连加的结果"), "55");
+        QCOMPARE(shown(*window_, "连加的结果"), "55");
     }
 
     void window_takes_no_input_while_computing() {
@@ -153,14 +159,14 @@ class SeriesWindowTest : public QObject {
         QVERIFY(progress_dialog(window_));
         // Enter presses the default button, the clear button is clicked: neither may start a
         // second computation or touch the fields.
-        window_->set_focus("起始数");
-        QTest::keyClick(window_->control("起始数"), Qt::Key_Return);
+        named_control(*window_, "起始数")->setFocus();
+        QTest::keyClick(named_control(*window_, "起始数"), Qt::Key_Return);
         click(window_, "按钮1");
         click(window_, "连加");
         QCOMPARE(program::background_work_running(), 1);
         QCOMPARE(window_->findChildren<QProgressDialog*>().size(), 1);
-        QCOMPARE(window_->text("起始数"), "0.5");
-        QCOMPARE(window_->text("连加的结果"), "");
+        QCOMPARE(shown(*window_, "起始数"), "0.5");
+        QCOMPARE(shown(*window_, "连加的结果"), "");
         QVERIFY(fixture_.messages.empty());
     }
 
@@ -180,7 +186,7 @@ class SeriesWindowTest : public QObject {
         click(main_window(), "按钮_连加");
         ModelWindow* reopened = program::find_window("窗口_连加");
         QVERIFY(reopened);
-        QCOMPARE(reopened->text("连加的结果"), "");
+        QCOMPARE(shown(*reopened, "连加的结果"), "");
     }
 
     void destroying_the_window_mid_computation_stops_it() {

@@ -248,7 +248,7 @@ void cmd_set(ScenarioState&, const Words& w) {
     const NamedControl c = find_control(w[1]);
     if (!qobject_cast<QLineEdit*>(c.widget) && !qobject_cast<QPlainTextEdit*>(c.widget))
         fail(c.name + " is not an edit box");
-    c.window->set_text(c.name, w[2]);
+    c.window->set_text(*c.widget, w[2]);
     settle();
 }
 
@@ -304,7 +304,7 @@ void cmd_expect(ScenarioState&, const Words& w) {
     const NamedControl c = find_control(w[1]);
     if (!has_text(c))
         fail(c.name + " is not an edit box, combo box, label or button");
-    const std::string found = c.window->text(c.name);
+    const std::string found = c.window->text(*c.widget);
     if (found != w[2])
         fail(c.name + ": expected " + quoted(w[2]) + ", found " + quoted(found));
 }
