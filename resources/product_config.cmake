@@ -3,6 +3,12 @@
 set(ZEMBRI_PRODUCT_NAME "Zembri计算")
 set(ZEMBRI_VERSION 1.0)
 set(ZEMBRI_RELEASE_DATE 2007-05-17)
+# The program file's name (".exe" added on Windows), which also names the package, its icon, its
+# manual page and the release files.
+set(ZEMBRI_PROGRAM zembri-calc)
+# Windows' name of the program without spaces: the uninstall entry's key and the manifest's
+# assembly.
+set(ZEMBRI_WINDOWS_ID ZembriCalc)
 
 include(${CMAKE_CURRENT_LIST_DIR}/product_facts.cmake)
 # Windows' version resources hold four numbers of 16 bits; Debian's version must start with one.
@@ -34,6 +40,10 @@ set(ZEMBRI_APP_ID "invalid.zembri.calc" CACHE STRING
     "Application id: names the desktop entry and the AppStream metainfo")
 set(ZEMBRI_SCREENSHOT_URL "https://www.zembri.invalid/screenshots" CACHE STRING
     "Web address where the pictures of docs/screenshots are published")
+# Made here so that the program and the checks of every build show the same text.
+zembri_about_text(ZEMBRI_ABOUT_TEXT "${ZEMBRI_MAKER_NAME}" "${ZEMBRI_MAKER_QQ}" "${ZEMBRI_MAKER_EMAIL}"
+                  "${ZEMBRI_RELEASE_DATE}")
+zembri_escape(ZEMBRI_ABOUT_TEXT_ESCAPED "${ZEMBRI_ABOUT_TEXT}")
 # The product page the program visits (notice/update_check.h) is the packages' home page.
 set(ZEMBRI_HOMEPAGE "${ZEMBRI_NOTICE_SCHEME}://${ZEMBRI_NOTICE_HOST}/wintrel/zmbr/")
 

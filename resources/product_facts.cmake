@@ -65,6 +65,26 @@ function(zembri_refuse_placeholders)
     endforeach()
     if(found)
         message(FATAL_ERROR "A release needs the maker's own values:${found}\n"
-                            "Give them with -DNAME=value or in the maker's settings file (README).")
+                            "Give them with -DNAME=value or in the maker's settings file (docs/developing.md).")
     endif()
+endfunction()
+
+# Sets OUT to the about box's text for the maker's NAME, QQ number and E-MAIL and the release
+# DATE (YYYY-MM-DD); its lines end in CR LF, as a Windows message box shows them.
+function(zembri_about_text out name qq email date)
+    zembri_split_date("${date}" release)
+    string(CONCAT text "开　发：${name}\r\nQQ　号：${qq}\r\n邮　箱：${email}\r\n"
+                       "本版本于${release_YEAR}年${release_MONTH}月${release_DAY}日发布\r\n\r\n"
+                       "如您有任何意见或建议，请联系我们。")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Sets OUT to TEXT on one line, with the escapes of a C string: \\, \", \r and \n. A C literal,
+# a scenario's quoted word and a line of product-facts take it as it is.
+function(zembri_escape out text)
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+    string(REPLACE "\r" "\\r" text "${text}")
+    string(REPLACE "\n" "\\n" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
 endfunction()

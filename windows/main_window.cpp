@@ -131,7 +131,7 @@ void exit_program(ModelWindow&) {
 }
 
 void on_about(ModelWindow&) {
-    message_box(about_text(), Icon::Information, "关于程序");
+    message_box(ZEMBRI_ABOUT_TEXT, Icon::Information, "关于程序");
 }
 
 // A calculator takes the main window's place until the user closes it.
@@ -177,15 +177,4 @@ const WindowDef& main_window_def() {
 
 ModelWindow* main_window() {
     return program::find_window(MAIN_WINDOW_NAME);
-}
-
-std::string about_text() {
-    // One literal, as the maker's values are fixed at build time.
-    return "开　发：" ZEMBRI_MAKER_NAME "\r\n"
-           "QQ　号：" ZEMBRI_MAKER_QQ "\r\n"
-           "邮　箱：" ZEMBRI_MAKER_EMAIL "\r\n"
-           "本版本于" ZEMBRI_RELEASE_YEAR "年" ZEMBRI_RELEASE_MONTH "月" ZEMBRI_RELEASE_DAY
-           "日发布\r\n"
-           "\r\n"
-           "如您有任何意见或建议，请联系我们。";
 }

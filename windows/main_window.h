@@ -2,7 +2,6 @@
 
 #include "ui/window_def.h"
 
-#include <string>
 #include <string_view>
 
 class ModelWindow;
@@ -14,5 +13,3 @@ inline constexpr std::string_view MAIN_WINDOW_NAME = "窗口_主";
 const WindowDef& main_window_def();
 
 ModelWindow* main_window(); // the live main window, or nullptr
-
-std::string about_text();

@@ -15,8 +15,9 @@ SetDateSave off
     !finalize '"${SIGN}" "%1"'
 !endif
 
-!define EXE "zembri-calc.exe"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\ZembriCalc"
+; EXE (the program file's name) and UNINSTALL_KEY, written by the build into its resources folder,
+; two folders above STAGE (build-windows/package/NAME).
+!include "${STAGE}/../../resources/installer-facts.nsh"
 ; The program holds this mutex while it runs (app/running_marker_windows.cpp), in the Global
 ; namespace so that a copy running in another session is seen too.
 !define RUNNING_MUTEX "Global\${APP_ID}.running"

@@ -5,6 +5,7 @@ product's values come from the build, passed on by CTest (ZEMBRI_PRODUCT_TITLE, 
 """
 
 import os
+import re
 import sys
 from dataclasses import dataclass
 
@@ -17,12 +18,11 @@ def product_fact(name):
 
 PRODUCT = product_fact("ZEMBRI_PRODUCT_NAME")
 MAIN = product_fact("ZEMBRI_PRODUCT_TITLE")
-ABOUT = (f"开　发：{product_fact('ZEMBRI_MAKER_NAME')}\r\n"
-         f"QQ　号：{product_fact('ZEMBRI_MAKER_QQ')}\r\n"
-         f"邮　箱：{product_fact('ZEMBRI_MAKER_EMAIL')}\r\n"
-         f"本版本于{product_fact('ZEMBRI_RELEASE_YEAR')}年{product_fact('ZEMBRI_RELEASE_MONTH')}月"
-         f"{product_fact('ZEMBRI_RELEASE_DAY')}日发布\r\n\r\n"
-         "如您有任何意见或建议，请联系我们。")
+# Qt names the application after its program file.
+PROGRAM = product_fact("ZEMBRI_PROGRAM")
+# The build escapes it as a C string (\\, \", \r, \n), to keep it on one line.
+ABOUT = re.sub(r"\\(.)", lambda m: {"r": "\r", "n": "\n"}.get(m[1], m[1]),
+               product_fact("ZEMBRI_ABOUT_TEXT_ESCAPED"))
 ABOUT_TITLE = "关于程序"
 READ_ONLY = "只读"
 # What closes a message box.

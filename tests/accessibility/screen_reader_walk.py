@@ -14,8 +14,8 @@ import time
 
 import pyatspi
 from announced import (ABOUT, ABOUT_BUTTON, ABOUT_TITLE, CALCULATORS, MAIN, MAIN_AFTER_CALCULATORS,
-                       MAIN_BEFORE_CALCULATORS, MAIN_EXIT, MESSAGE_BOX_BUTTON, READ_ONLY, REFUSAL,
-                       WINDOWS)
+                       MAIN_BEFORE_CALCULATORS, MAIN_EXIT, MESSAGE_BOX_BUTTON, PROGRAM, READ_ONLY,
+                       REFUSAL, WINDOWS)
 from gi.repository import GLib
 
 
@@ -104,7 +104,7 @@ def wait_for(what, probe):
 
 def application():
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "zembri-calc":
+        if app is not None and app.name == PROGRAM:
             return app
     return None
 
