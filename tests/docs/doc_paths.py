@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Every link, picture and repository path the README names exists: readme_paths.py ROOT"""
+"""Every link, picture and repository path a document names exists: doc_paths.py ROOT DOC...
+
+Links are relative to the document's folder; paths in code spans to the repository's root.
+"""
 import glob
 import os
 import re
@@ -12,11 +15,11 @@ CODE = re.compile(r"`([^`\n]+)`")
 REPO_PATH = re.compile(r"^[A-Za-z0-9_.*-]+/[A-Za-z0-9_.*/-]*$")
 
 
-def targets(text):
+def targets(text, folder):
     for match in LINK.finditer(text):
         target = match.group(1)
         if "://" not in target and not target.startswith(("#", "mailto:")):
-            yield unquote(target.split("#")[0])
+            yield os.path.normpath(os.path.join(folder, unquote(target.split("#")[0])))
     for match in CODE.finditer(text):
         if REPO_PATH.match(match.group(1)):
             yield match.group(1)
@@ -24,11 +27,14 @@ def targets(text):
 
 def main():
     root = sys.argv[1]
-    with open(os.path.join(root, "README.md"), encoding="utf-8") as readme:
-        text = readme.read()
-    missing = [t for t in targets(text) if not glob.glob(os.path.join(root, t))]
-    for target in missing:
-        print(f"README.md names {target}, which does not exist", file=sys.stderr)
+    missing = []
+    for doc in sys.argv[2:]:
+        with open(os.path.join(root, doc), encoding="utf-8") as f:
+            text = f.read()
+        for target in targets(text, os.path.dirname(doc)):
+            if not glob.glob(os.path.join(root, target)):
+                missing.append(target)
+                print(f"{doc} names {target}, which does not exist", file=sys.stderr)
     return 1 if missing else 0
 
 
