@@ -1,5 +1,5 @@
-# The product's facts: its name, version and release date stand here alone, and the program,
-# the packages and the installer take them from here.
+# The product's facts: its name, version, release date, program file and Windows id stand here
+# alone, and the program, the packages and the installer take them from here.
 set(ZEMBRI_PRODUCT_NAME "Zembri计算")
 set(ZEMBRI_VERSION 1.0)
 set(ZEMBRI_RELEASE_DATE 2007-05-17)
@@ -41,8 +41,8 @@ set(ZEMBRI_APP_ID "invalid.zembri.calc" CACHE STRING
 set(ZEMBRI_SCREENSHOT_URL "https://www.zembri.invalid/screenshots" CACHE STRING
     "Web address where the pictures of docs/screenshots are published")
 # Made here so that the program and the checks of every build show the same text.
-zembri_about_text(ZEMBRI_ABOUT_TEXT "${ZEMBRI_MAKER_NAME}" "${ZEMBRI_MAKER_QQ}" "${ZEMBRI_MAKER_EMAIL}"
-                  "${ZEMBRI_RELEASE_DATE}")
+zembri_about_text(ZEMBRI_ABOUT_TEXT "${ZEMBRI_MAKER_NAME}" "${ZEMBRI_MAKER_QQ}"
+                  "${ZEMBRI_MAKER_EMAIL}" "${ZEMBRI_RELEASE_DATE}")
 zembri_escape(ZEMBRI_ABOUT_TEXT_ESCAPED "${ZEMBRI_ABOUT_TEXT}")
 # The product page the program visits (notice/update_check.h) is the packages' home page.
 set(ZEMBRI_HOMEPAGE "${ZEMBRI_NOTICE_SCHEME}://${ZEMBRI_NOTICE_HOST}/wintrel/zmbr/")

@@ -40,9 +40,10 @@ foreach(case 1.0=1.0.0.0 1.0.3=1.0.3.0 2.14.1.7=2.14.1.7)
         "VALUE \"OriginalFilename\", \"${ZEMBRI_PROGRAM}.exe\""
         "VALUE \"CompanyName\", \"${ZEMBRI_MAKER_NAME}\""
         "VALUE \"ProductName\", \"${ZEMBRI_PRODUCT_NAME}\"")
+    set(uninstall "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall")
     expect_lines(${folder}/installer-facts.nsh
         "!define EXE \"${ZEMBRI_PROGRAM}.exe\""
-        "!define UNINSTALL_KEY \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${ZEMBRI_WINDOWS_ID}\"")
+        "!define UNINSTALL_KEY \"${uninstall}\\${ZEMBRI_WINDOWS_ID}\"")
 
     # A value the build does not know comes out empty; every file the .rc names exists.
     foreach(file ${manifest} ${folder}/zembri.rc ${folder}/installer-facts.nsh)
