@@ -12,5 +12,6 @@ struct FetchLimits {
 
 // The program fetches only small answers: a notice of a few bytes, or a page of which nothing
 // is used. An answer that takes longer or holds more is given up.
-inline constexpr FetchLimits SMALL_ANSWER_LIMITS{
-    .time_limit_ms = 5000, .max_head_bytes = 16 * 1024, .max_body_bytes = 64 * 1024};
+inline constexpr FetchLimits SMALL_ANSWER_LIMITS{.time_limit_ms = 5000,
+                                                 .max_head_bytes = qsizetype{16} * 1024,
+                                                 .max_body_bytes = qsizetype{64} * 1024};

@@ -69,8 +69,9 @@ QImage ScaledPicture::resampled(const QImage& source, QSize size) const {
 ScaledPicture scaled_picture(const char* path, std::span<const int> scales, ScaledPath scaled_path,
                              std::optional<QRgb> key) {
     std::map<int, std::string> files{{100, path}};
-    for (const int percent : scaled_path ? scales : std::span<const int>())
-        files.emplace(percent, scaled_path(path, percent));
+    if (scaled_path)
+        for (const int percent : scales)
+            files.emplace(percent, scaled_path(path, percent));
     return ScaledPicture(std::move(files), key);
 }
 
