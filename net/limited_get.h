@@ -21,7 +21,7 @@ class LimitedGet : public QObject {
     Q_OBJECT
   public:
     // What one read from the connection takes at most.
-    static constexpr qsizetype READ_BYTES = 16 * 1024;
+    static constexpr qsizetype READ_BYTES = qsizetype{16} * 1024;
 
     LimitedGet(const QUrl& url, const FetchLimits& limits, QObject* parent = nullptr);
     ~LimitedGet() override; // abandons a fetch in progress
