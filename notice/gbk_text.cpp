@@ -26,14 +26,12 @@ QString gbk_text(QByteArrayView bytes) {
             text.append(QChar(byte));
         } else if (byte == EURO_BYTE) {
             text.append(QChar(gbk_character(bytes.sliced(i, 1))));
-        } else if (!is_lead_byte(byte)) {
-            text.append(QChar(REPLACEMENT));
-        } else if (i + 1 < bytes.size() &&
+        } else if (is_lead_byte(byte) && i + 1 < bytes.size() &&
                    is_trail_byte(static_cast<unsigned char>(bytes[i + 1]))) {
             text.append(QChar(gbk_character(bytes.sliced(i, 2))));
             ++i;
         } else {
-            // A lead byte without its trail byte; what follows is read on its own.
+            // Not a lead byte, or one without its trail byte; what follows is read on its own.
             text.append(QChar(REPLACEMENT));
         }
     }
