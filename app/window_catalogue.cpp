@@ -17,7 +17,7 @@ const WindowDef* find_window_def(std::string_view name) {
 std::vector<std::string_view> window_names() {
     std::vector<std::string_view> names{main_window_def().name};
     for (const Calculator& calculator : calculators())
-        names.push_back(calculator.window().name);
+        names.emplace_back(calculator.window().name);
     return names;
 }
 
