@@ -7,7 +7,7 @@
 class RunningMarker {
   public:
     RunningMarker();
-    ~RunningMarker();
+    ~RunningMarker(); // NOLINT(performance-trivially-destructible): on Windows it frees the mutex
     RunningMarker(const RunningMarker&) = delete;
     RunningMarker& operator=(const RunningMarker&) = delete;
 

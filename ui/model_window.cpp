@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <ranges>
 #include <set>
 #include <utility>
 
@@ -56,9 +57,9 @@ void ModelWindow::build_controls() {
     }
     // Captions lie beneath everything else so buttons over them stay visible and clickable;
     // among themselves they keep the definition's order, the first listed lowest.
-    for (auto row = def_.controls.rbegin(); row != def_.controls.rend(); ++row)
-        if (row->kind == Kind::TransparentLabel)
-            controls_.at(row->name)->lower();
+    for (const ControlDef& row : std::views::reverse(def_.controls))
+        if (row.kind == Kind::TransparentLabel)
+            controls_.at(row.name)->lower();
 }
 
 void ModelWindow::bind_events() {
