@@ -18,8 +18,7 @@ QtMessageHandler previous_handler = nullptr;
 
 void drop_unsupported_feature_warnings(QtMsgType type, const QMessageLogContext& context,
                                        const QString& text) {
-    if (text.contains(QStringLiteral("does not support setting window opacity")) ||
-        text.contains(QStringLiteral("does not support setting window masks")))
+    if (text.contains(QStringLiteral("does not support setting window masks")))
         return;
     previous_handler(type, context, text);
 }

@@ -7,6 +7,6 @@ void configure_application();
 // binaries also run where CTest or a build step starts them without a display.
 void use_offscreen_without_display();
 
-// The offscreen platform can neither fade nor shape a window and says so at every step; the
-// model keeps opacity and shape all the same, so tests silence those two warnings.
+// The offscreen platform cannot shape a window and says so each time; the model keeps the shape
+// all the same, so tests silence that warning.
 void drop_offscreen_warnings();

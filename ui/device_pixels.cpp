@@ -2,7 +2,7 @@
 
 #include <QTransform>
 
-void paint_device_pixels(QPainter& painter, const QImage& picture) {
+void paint_device_pixels(QPainter& painter, const QImage& picture, const QRegion& shown) {
     const QTransform to_device = painter.deviceTransform();
     const QPointF origin = to_device.map(QPointF(0, 0));
     const QTransform snapped = QTransform::fromTranslate(qRound(origin.x()), qRound(origin.y()));
@@ -10,6 +10,8 @@ void paint_device_pixels(QPainter& painter, const QImage& picture) {
     // world transform leaves a plain shift to the snapped corner.
     painter.save();
     painter.setWorldTransform(snapped * to_device.inverted() * painter.worldTransform());
+    if (!shown.isEmpty())
+        painter.setClipRegion(shown, Qt::IntersectClip);
     painter.drawImage(QPointF(0, 0), picture);
     painter.restore();
 }

@@ -22,6 +22,11 @@
 #include <set>
 #include <utility>
 
+// Qt for Windows is built without effects: Windows fades windows itself.
+#if QT_CONFIG(graphicseffect)
+#include <QGraphicsOpacityEffect>
+#endif
+
 ModelWindow::ModelWindow(const WindowDef& def) : QWidget(nullptr), def_(def) {
     setObjectName(qs(def.name));
     setAccessibleName(qs(def.title));
@@ -199,7 +204,44 @@ void ModelWindow::set_title(std::string_view title) {
 
 void ModelWindow::set_opacity(int opacity) {
     opacity_ = std::clamp(opacity, 0, 255);
-    setWindowOpacity(opacity_ / 255.0);
+    switch (window_effects()) {
+    case WindowEffects::Native:
+        setWindowOpacity(opacity_ / 255.0);
+        break;
+    case WindowEffects::Translucent:
+        if (translucent_for_effects())
+            draw_faded();
+        break;
+    case WindowEffects::None: // nobody would see it
+        break;
+    }
+}
+
+// Draws the window over what lies behind it at its opacity, through an effect that exists only
+// while the window is faded: drawing through it costs a copy of the window.
+void ModelWindow::draw_faded() {
+#if QT_CONFIG(graphicseffect)
+    if (opacity_ == 255) {
+        setGraphicsEffect(nullptr);
+        return;
+    }
+    auto* fade = qobject_cast<QGraphicsOpacityEffect*>(graphicsEffect());
+    if (!fade) {
+        fade = new QGraphicsOpacityEffect;
+        setGraphicsEffect(fade);
+    }
+    fade->setOpacity(opacity_ / 255.0);
+#endif
+}
+
+// A window system that cannot cut or fade windows shows translucent ones as they are drawn. Only
+// before the window exists can it become translucent.
+bool ModelWindow::translucent_for_effects() {
+    if (window_effects() != WindowEffects::Translucent)
+        return false;
+    if (!testAttribute(Qt::WA_WState_Created))
+        setAttribute(Qt::WA_TranslucentBackground);
+    return testAttribute(Qt::WA_TranslucentBackground);
 }
 
 void ModelWindow::set_background(ScaledPicture picture) {
@@ -210,6 +252,7 @@ void ModelWindow::set_background(ScaledPicture picture) {
 void ModelWindow::set_shape(ScaledPicture picture, QColor key) {
     shape_picture_ = std::move(picture);
     shape_key_ = key.rgb();
+    translucent_for_effects();
     apply_shape();
 }
 
@@ -220,6 +263,7 @@ void ModelWindow::apply_shape() {
     device_shape_ = shape_of(shape_picture_.at(ratio), shape_key_);
     shape_ratio_ = ratio;
     // Qt paints a widget only inside its mask: it holds every pixel the shape shows even in part.
+    // On Wayland the mask is only where the window takes input.
     setMask(covering_pixels(device_shape_, ratio));
     // Qt would cut that mask in steps of whole pixels; the window system gets the device pixels.
     if (windowHandle())
@@ -260,7 +304,10 @@ void ModelWindow::paintEvent(QPaintEvent* event) {
         apply_shape();
     if (!background_.isNull()) {
         QPainter painter(this);
-        paint_device_pixels(painter, background_.at(painted_ratio(painter)));
+        // A translucent window leaves the device pixels outside its shape transparent.
+        const bool cut = testAttribute(Qt::WA_TranslucentBackground) && !shape_picture_.isNull();
+        paint_device_pixels(painter, background_.at(painted_ratio(painter)),
+                            cut ? device_shape_ : QRegion());
     }
     QWidget::paintEvent(event);
 }

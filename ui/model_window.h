@@ -52,10 +52,14 @@ class ModelWindow : public QWidget {
     void set_text(QWidget& control, std::string_view text);
 
     void set_title(std::string_view title);
-    void set_opacity(int opacity); // 0 (transparent) to 255 (opaque)
+    // 0 (transparent) to 255 (opaque). Where the window system composes translucent windows, a
+    // window faded before it is first shown draws itself faded.
+    void set_opacity(int opacity);
     int opacity() const { return opacity_; }
     void set_background(ScaledPicture picture);
     // Cuts the window to the pixels of `picture` that are not `key`, at the scale of its screen.
+    // Where the window system composes translucent windows, it must come before the window is
+    // first shown: the window leaves the cut pixels transparent.
     void set_shape(ScaledPicture picture, QColor key);
     QRegion shape_in_device_pixels() const { return device_shape_; }
     void minimise();
@@ -81,6 +85,8 @@ class ModelWindow : public QWidget {
     void apply_tab_order();
     QPushButton* default_button() const;
     void apply_shape();
+    bool translucent_for_effects();
+    void draw_faded();
 
     const WindowDef& def_;
     std::map<std::string, QWidget*, std::less<>> controls_;

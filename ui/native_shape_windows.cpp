@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+WindowEffects window_effects() {
+    return WindowEffects::Native;
+}
+
 bool set_native_shape(QWindow& window, const QRegion& region) {
     if (!window.handle())
         return false;

@@ -6,9 +6,17 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+WindowEffects window_effects() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb"))
+        return WindowEffects::Native;
+    return platform == QLatin1String("offscreen") ? WindowEffects::None
+                                                  : WindowEffects::Translucent;
+}
+
 bool set_native_shape(QWindow& window, const QRegion& region) {
     // Other platforms, such as offscreen, may offer an X connection for other purposes.
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window.handle())
+    if (window_effects() != WindowEffects::Native || !window.handle())
         return false;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11)
