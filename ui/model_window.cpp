@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
-#include <ranges>
 #include <set>
 #include <utility>
 
@@ -62,9 +61,9 @@ void ModelWindow::build_controls() {
     }
     // Captions lie beneath everything else so buttons over them stay visible and clickable;
     // among themselves they keep the definition's order, the first listed lowest.
-    for (const ControlDef& row : std::views::reverse(def_.controls))
-        if (row.kind == Kind::TransparentLabel)
-            controls_.at(row.name)->lower();
+    for (std::size_t i = def_.controls.size(); i-- > 0;)
+        if (def_.controls[i].kind == Kind::TransparentLabel)
+            controls_.at(def_.controls[i].name)->lower();
 }
 
 void ModelWindow::bind_events() {

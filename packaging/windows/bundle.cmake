@@ -30,8 +30,9 @@ foreach(entry IN LISTS BUNDLE_PLUGINS)
     string(APPEND qt_files "\"${folder}/${name}\": \"${plugin}\", ")
 endforeach()
 
-# CMake looks for the imported DLLs by their lower-case names, as Windows' file names are
-# case-blind; here they are not, and Qt's are not lower-case: search a folder of lower-case links.
+# Windows' file names are case-blind and Linux's are not: some versions of CMake look for the
+# imported DLLs by their lower-case names, others by the names as imported, and Qt's are not
+# lower-case. Search a folder of links under both names.
 set(lower_case "${BUNDLE_WORK}/dll-names")
 file(REMOVE_RECURSE "${lower_case}")
 file(MAKE_DIRECTORY "${lower_case}")
@@ -39,10 +40,12 @@ foreach(folder IN LISTS BUNDLE_SEARCH)
     file(GLOB found "${folder}/*.dll")
     foreach(dll IN LISTS found)
         get_filename_component(name "${dll}" NAME)
-        string(TOLOWER "${name}" name)
-        if(NOT EXISTS "${lower_case}/${name}")
-            file(CREATE_LINK "${dll}" "${lower_case}/${name}" SYMBOLIC)
-        endif()
+        string(TOLOWER "${name}" lower)
+        foreach(link IN ITEMS "${name}" "${lower}")
+            if(NOT EXISTS "${lower_case}/${link}")
+                file(CREATE_LINK "${dll}" "${lower_case}/${link}" SYMBOLIC)
+            endif()
+        endforeach()
     endforeach()
 endforeach()
 
@@ -58,6 +61,7 @@ foreach(link IN LISTS links)
     file(REAL_PATH "${link}" dll)
     list(APPEND dlls "${dll}")
 endforeach()
+list(REMOVE_DUPLICATES dlls)
 list(SORT dlls)
 
 foreach(dll IN LISTS dlls)
