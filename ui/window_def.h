@@ -80,7 +80,8 @@ inline constexpr int NO_TAB_ORDER = -1;
 inline constexpr const char* OWN_TEXT = "";
 inline constexpr const char* DECORATION = nullptr;
 
-struct ControlDef {
+// The fields stand in the order a table row reads, not the order that packs tightest.
+struct ControlDef { // NOLINT(clang-analyzer-optin.performance.Padding)
     const char* name;
     Kind kind;
     const char* text;
