@@ -43,7 +43,7 @@ mkdir -p "$work"
         [AllUsers]="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
         [CurrentUser]="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs")
     declare -A hive_of=([AllUsers]=HKLM [CurrentUser]=HKCU)
-    # This Wine reports Windows 7 unless told otherwise, which the installer refuses.
+    # The checks install on Windows 10, whatever this Wine reports unless told.
     wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
 }
 uninstall_subkey='Software\Microsoft\Windows\CurrentVersion\Uninstall'
