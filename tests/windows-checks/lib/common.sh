@@ -102,9 +102,13 @@ uninstall_mode() {
     wineserver --wait
 }
 
-# Name, parent and id of each Windows process.
+# Name, parent and id of each Windows process. Older Wine writes wmic's table in UTF-16, Wine 10
+# in the console's code page.
 windows_processes() {
-    wine wmic process get Name,ParentProcessId,ProcessId 2>/dev/null | iconv -f UTF-16 -t UTF-8 | tr -d '\r'
+    wine wmic process get Name,ParentProcessId,ProcessId 2>/dev/null | python3 -c 'import sys
+data = sys.stdin.buffer.read()
+text = data.decode("utf-16", "replace") if b"\0" in data else data.decode("utf-8", "replace")
+print(text.replace("\r", ""), end="")'
 }
 
 # Whether a mutex of that name exists.
