@@ -92,6 +92,7 @@ file(WRITE "${manifest}" "{
   \"version\": \"${BUNDLE_PROGRAM_VERSION}\",
   \"program_file\": \"${program_file}\",
   \"maker\": \"${BUNDLE_MAKER}\",
+  \"copyright\": \"${BUNDLE_COPYRIGHT}\",
   \"scheme\": \"${BUNDLE_SCHEME}\",
   \"host\": \"${BUNDLE_HOST}\",
   \"repository\": \"${BUNDLE_REPOSITORY}\",
