@@ -14,3 +14,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# GCC's run-time (libgcc, libstdc++) and winpthreads go into every program and DLL, linked
+# statically as Qt's static_runtime feature does it (-static; Qt 6.8 offers that feature to
+# static builds only), so that no run-time DLL is shipped: GCC's Runtime Library Exception then
+# leaves no source to offer for them. Windows' import libraries are archives as well.
+foreach(kind EXE SHARED MODULE)
+    set(CMAKE_${kind}_LINKER_FLAGS_INIT -static)
+endforeach()

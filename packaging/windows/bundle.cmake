@@ -7,6 +7,7 @@
 # BUNDLE_QT_VERSION, BUNDLE_OBJDUMP, BUNDLE_STRIP, BUNDLE_NOTICE_TEMPLATE, BUNDLE_RELEASE_INFO,
 # BUNDLE_CATALOGUE (the Qt catalogue compiled into the program), BUNDLE_REPOSITORY,
 # BUNDLE_PRODUCT_NAME, BUNDLE_PROGRAM_VERSION, BUNDLE_MAKER, BUNDLE_SCHEME, BUNDLE_HOST,
+# BUNDLE_STATIC_RUNTIME (a list of "part|archive": the run-time linked into every PE file),
 # BUNDLE_WORK (a folder of the build for its own use, which keeps the manifest).
 cmake_minimum_required(VERSION 3.24)
 set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
@@ -74,6 +75,14 @@ foreach(dll IN LISTS dlls)
         string(APPEND other_files "\"${name}\": \"${dll}\", ")
     endif()
 endforeach()
+set(static_runtime "")
+foreach(entry IN LISTS BUNDLE_STATIC_RUNTIME)
+    string(REPLACE "|" ";" fields "${entry}")
+    list(GET fields 0 part)
+    list(GET fields 1 archive)
+    string(APPEND static_runtime "[\"${part}\", \"${archive}\"], ")
+endforeach()
+string(REGEX REPLACE ", $" "" static_runtime "${static_runtime}")
 string(REGEX REPLACE ", $" "" qt_files "${qt_files}")
 string(REGEX REPLACE ", $" "" other_files "${other_files}")
 
@@ -101,7 +110,8 @@ file(WRITE "${manifest}" "{
   \"qt_prefix\": \"${BUNDLE_QT_PREFIX}\",
   \"qt_version\": \"${BUNDLE_QT_VERSION}\",
   \"qt_files\": {${qt_files}},
-  \"other_files\": {${other_files}}
+  \"other_files\": {${other_files}},
+  \"static_runtime\": [${static_runtime}]
 }
 ")
 execute_process(COMMAND "${BUNDLE_RELEASE_INFO}" bundle "${manifest}" "${root}"
