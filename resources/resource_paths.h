@@ -24,7 +24,8 @@ inline std::string scaled_path(std::string_view path, int percent) {
            std::string(path.substr(name, extension - name)) + ".png";
 }
 
-inline constexpr const char* QT_CATALOGUE = ":/translations/qtbase_zh_CN.qm";
+// Qt's own texts in Chinese (resources/translations/qt_zh_CN.ts).
+inline constexpr const char* QT_CATALOGUE = ":/translations/qt_zh_CN.qm";
 
 // The program icon: the small (16) and large (32) window icons at every display scale from 100 %
 // to 200 %, and larger ones for file managers and desktops.

@@ -27,7 +27,6 @@ QT_CPE = ("qt", "qt")
 DEBIAN_LICENCES = {
     "gcc-mingw-w64": "GPL-3.0-or-later WITH GCC-exception-3.1",
     "mingw-w64": "MIT AND BSD-3-Clause",
-    "qt6-translations": "GPL-3.0-only WITH Qt-GPL-exception-1.0",
 }
 
 # Why a feature is absent: scripts/lib/windows-qt turns these off.

@@ -5,10 +5,9 @@
 # Set by packaging/windows/CMakeLists.txt: BUNDLE_PROGRAM, BUNDLE_PLUGINS (a list of
 # "folder|file"), BUNDLE_SEARCH (folders the DLLs are found in), BUNDLE_QT_PREFIX,
 # BUNDLE_QT_VERSION, BUNDLE_OBJDUMP, BUNDLE_STRIP, BUNDLE_NOTICE_TEMPLATE, BUNDLE_RELEASE_INFO,
-# BUNDLE_CATALOGUE (the Qt catalogue compiled into the program), BUNDLE_REPOSITORY,
-# BUNDLE_PRODUCT_NAME, BUNDLE_PROGRAM_VERSION, BUNDLE_MAKER, BUNDLE_SCHEME, BUNDLE_HOST,
-# BUNDLE_STATIC_RUNTIME (a list of "part|archive": the run-time linked into every PE file),
-# BUNDLE_WORK (a folder of the build for its own use, which keeps the manifest).
+# BUNDLE_REPOSITORY, BUNDLE_PRODUCT_NAME, BUNDLE_PROGRAM_VERSION, BUNDLE_MAKER, BUNDLE_SCHEME,
+# BUNDLE_HOST, BUNDLE_STATIC_RUNTIME (a list of "part|archive": the run-time linked into every PE
+# file), BUNDLE_WORK (a folder of the build for its own use, which keeps the manifest).
 cmake_minimum_required(VERSION 3.24)
 set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 
@@ -106,7 +105,6 @@ file(WRITE "${manifest}" "{
   \"host\": \"${BUNDLE_HOST}\",
   \"repository\": \"${BUNDLE_REPOSITORY}\",
   \"notice_template\": \"${BUNDLE_NOTICE_TEMPLATE}\",
-  \"catalogue\": \"${BUNDLE_CATALOGUE}\",
   \"qt_prefix\": \"${BUNDLE_QT_PREFIX}\",
   \"qt_version\": \"${BUNDLE_QT_VERSION}\",
   \"qt_files\": {${qt_files}},

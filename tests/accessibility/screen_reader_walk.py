@@ -2,7 +2,8 @@
 """Uses the program PROGRAM only through the accessibility bus, as a screen reader does.
 
 Checks what every window announces (role, name, description of each object, in order, as
-announced.py expects for every platform), the about box and one refusal's message box, and does
+announced.py expects for every platform) and the Chinese of Qt's own texts a screen reader reads,
+the about box and one refusal's message box, and does
 one computation in each calculator by accessibility actions and text edits alone, reading the
 result back through the bus. Closes each calculator with Esc and ends with the exit button.
 With --print, prints what every window announces instead of checking it.
@@ -77,8 +78,21 @@ CALCULATIONS = {
         {"面积": "3.14", "周长": "6.28"}),
 }
 
+# Besides names and descriptions a screen reader reads Qt's own texts, from the program's
+# catalogue: each role's name, each action's description and the key names of key bindings.
+ROLE_NAMES = {"frame": "框架", "alert": "通知邮件", "label": "标签", "text": "文本",
+              "push button": "按下按钮", "combo box": "组合框", "list": "列表",
+              "list item": "列表项目", "scroll bar": "滚动条", "filler": "填充", "panel": "面板",
+              "image": "图形"}
+ACTION_DESCRIPTIONS = {"Press": "触发操作", "SetFocus": "设置焦点", "Toggle": "切换状态",
+                       "Increase": "提高数值", "Decrease": "降低数值"}
+COMBO_BOX_ACTIONS = "打开组合框弹出选单"
+# Down opens a combo box, Enter presses a default button; Alt and + stay as they are.
+KEY_NAMES = ["下方向", "回车"]
+
 failures = []
 changed_texts = set()  # names of the objects that reported a text change
+key_bindings = set()  # every action's key binding read
 
 
 def record_text_change(event):
@@ -176,6 +190,23 @@ def check(what, actual, expected):
         failures.append(f"{what}:\n  announced {actual!r}\n  expected  {expected!r}")
 
 
+def check_qt_texts(window):
+    for o in [window, *descendants(window)]:
+        role = o.getRoleName()
+        check(f"{window.name}: the role name of {role} {o.name!r}", o.getLocalizedRoleName(),
+              ROLE_NAMES.get(role))
+        try:
+            action = o.queryAction()
+        except NotImplementedError:
+            continue
+        for i in range(action.nActions):
+            name = action.getName(i)
+            expected = COMBO_BOX_ACTIONS if role == "combo box" else ACTION_DESCRIPTIONS.get(name)
+            check(f"{window.name}: {role} {o.name!r} action {name}", action.getDescription(i),
+                  expected)
+            key_bindings.add(action.getKeyBinding(i))
+
+
 def check_window(window, expected, printing):
     if printing:
         print(f"== {window.getRoleName()} {window.name!r} {window.description!r}")
@@ -217,6 +248,7 @@ def check_message_box(title, text, printing):
     box = wait_for(f"the message box {title}", lambda: top_level(title, "alert"))
     check_window(box, None, printing)
     check(f"message box {title}", box.description, text)
+    check_qt_texts(box)
     press(box, MESSAGE_BOX_BUTTON)
     wait_for(f"the message box {title} to close", lambda: not top_level(title, "alert"))
 
@@ -224,6 +256,7 @@ def check_message_box(title, text, printing):
 def walk(printing):
     main = wait_for("the main window", lambda: top_level(MAIN))
     check_window(main, None, printing)
+    check_qt_texts(main)
     buttons = calculator_buttons(main)
     check("main window role", main.getRoleName(), "frame")
 
@@ -236,6 +269,7 @@ def walk(printing):
         press(main, button)
         window = wait_for(title, lambda: top_level(title))
         check_window(window, atspi_rows(WINDOWS.get(title, [])), printing)
+        check_qt_texts(window)
         if button == REFUSAL[0]:
             press(window, REFUSAL[1])
             check_message_box(REFUSAL[2], REFUSAL[3], printing)
@@ -261,6 +295,8 @@ def walk(printing):
         main = wait_for("the main window again", lambda: top_level(MAIN))
 
     press(main, MAIN_EXIT)
+    check("key names read", sorted(k for k in key_bindings if k and not k.startswith("Alt+")),
+          KEY_NAMES)
 
 
 def main():

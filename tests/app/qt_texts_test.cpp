@@ -4,15 +4,19 @@
 #include "ui/model_window.h"
 #include "ui/program.h"
 #include "windows/fraction_window.h"
+#include "windows/scores_window.h"
 #include "windows/series_window.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
-#include <memory>
+#include <string_view>
 
 namespace {
 
@@ -35,19 +39,80 @@ QStringList message_box_buttons() {
     return captions;
 }
 
-QStringList edit_menu_entries() {
-    ModelWindow* window = program::load_window(fraction_window_def());
-    auto* edit = qobject_cast<QLineEdit*>(named_control(*window, "母1"));
-    if (!edit)
-        return {};
-    edit->setText(QStringLiteral("12"));
-    edit->selectAll();
-    const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+// The entries of the open context menu, which is then closed.
+QStringList read_and_close_menu() {
     QStringList entries;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return entries;
     for (QAction* action : menu->actions())
         if (!action->isSeparator())
             entries << shown(action->text());
+    menu->close();
     return entries;
+}
+
+// The entries of the context menu that a right click on `widget` opens. Some widgets run their
+// menu in a loop of its own, read from inside it; others leave it open after the click.
+QStringList context_menu_entries(QWidget* widget) {
+    QStringList entries;
+    QTimer inside_menu_loop;
+    inside_menu_loop.setSingleShot(true);
+    QObject::connect(&inside_menu_loop, &QTimer::timeout,
+                     [&entries] { entries = read_and_close_menu(); });
+    inside_menu_loop.start(0);
+    const QPoint middle = widget->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, middle, widget->mapToGlobal(middle));
+    QApplication::sendEvent(widget, &click);
+    inside_menu_loop.stop();
+    if (entries.isEmpty())
+        entries = read_and_close_menu();
+    return entries;
+}
+
+QWidget* shown_control(const WindowDef& def, std::string_view name) {
+    ModelWindow* window = program::load_window(def);
+    window->show();
+    return named_control(*window, name);
+}
+
+QStringList edit_menu_entries() {
+    auto* edit = qobject_cast<QLineEdit*>(shown_control(fraction_window_def(), "母1"));
+    if (!edit)
+        return {};
+    edit->setFocus();
+    QTest::keyClicks(edit, "12");
+    return context_menu_entries(edit);
+}
+
+QStringList result_menu_entries() {
+    auto* result = qobject_cast<QLineEdit*>(shown_control(fraction_window_def(), "整数"));
+    if (!result)
+        return {};
+    return context_menu_entries(result);
+}
+
+QStringList sheet_menu_entries() {
+    auto* sheet = qobject_cast<QPlainTextEdit*>(shown_control(scores_window_def(), "得分情况"));
+    if (!sheet)
+        return {};
+    return context_menu_entries(sheet->viewport());
+}
+
+QStringList sheet_scroll_bar_menu_entries() {
+    auto* sheet = qobject_cast<QPlainTextEdit*>(shown_control(scores_window_def(), "得分情况"));
+    if (!sheet)
+        return {};
+    return context_menu_entries(sheet->verticalScrollBar());
+}
+
+// On a display Qt takes its theme from the desktop, and GNOME's gives the button a mnemonic.
+QString message_box_button() {
+    const bool gnome = QGuiApplication::platformName() == u"xcb" &&
+                       qEnvironmentVariable("XDG_CURRENT_DESKTOP")
+                           .split(u':')
+                           .contains(QStringLiteral("GNOME"), Qt::CaseInsensitive);
+    return gnome ? QStringLiteral("确定(O)") : QStringLiteral("确定");
 }
 
 // About 2 * 10^9 terms: the dialog stays until cancelled.
@@ -84,10 +149,19 @@ class QtTextsTest : public QObject {
     void qt_own_texts_are_chinese_data() {
         QTest::addColumn<Reader>("read");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("message box") << Reader(message_box_buttons) << QStringList{"确定"};
+        QTest::newRow("message box")
+            << Reader(message_box_buttons) << QStringList{message_box_button()};
         QTest::newRow("edit box menu")
             << Reader(edit_menu_entries)
             << QStringList{"撤消(U)", "重做(R)", "剪切(T)", "复制(C)", "粘贴(P)", "删除", "全选"};
+        QTest::newRow("result box menu")
+            << Reader(result_menu_entries) << QStringList{"复制(C)", "全选"};
+        QTest::newRow("sheet of marks menu")
+            << Reader(sheet_menu_entries) << QStringList{"复制(C)", "全选"};
+        QTest::newRow("sheet of marks scroll bar menu")
+            << Reader(sheet_scroll_bar_menu_entries)
+            << QStringList{"滚动至此", "顶端",     "底部",    "向上翻页",
+                           "向下翻页", "向上滚动", "向下滚动"};
         QTest::newRow("progress dialog") << Reader(progress_dialog_buttons) << QStringList{"取消"};
     }
 
