@@ -18,12 +18,22 @@ string(REGEX MATCH "^[0-9]+" ZEMBRI_VERSION_NUMBER "${ZEMBRI_VERSION}")
 set(ZEMBRI_PRODUCT_TITLE "${ZEMBRI_PRODUCT_NAME} V${ZEMBRI_VERSION}")
 zembri_split_date("${ZEMBRI_RELEASE_DATE}" ZEMBRI_RELEASE)
 
+# A release build (scripts/package-windows --release, scripts/package-deb --release) carries the
+# maker's own values only; a development build keeps the placeholders.
+option(ZEMBRI_RELEASE "Refuse the placeholder values of a development build" OFF)
+
 # Product values that differ per maker; the defaults are placeholders. The scripts take them from
 # a settings file too (scripts/lib/configure).
 set(ZEMBRI_NOTICE_HOST "notice.zembri.invalid" CACHE STRING "Host serving the version notices")
-set(ZEMBRI_NOTICE_SCHEME "http" CACHE STRING "Scheme of the version notices and the product page")
+# Empty until given, so that a release is never http by default: a development build not told
+# otherwise uses http, while its cache keeps that the scheme was not given.
+set(ZEMBRI_NOTICE_SCHEME "" CACHE STRING
+    "Scheme of the version notices and the product page: http or https; a release needs it given")
 set_property(CACHE ZEMBRI_NOTICE_SCHEME PROPERTY STRINGS http https)
-if(NOT ZEMBRI_NOTICE_SCHEME MATCHES "^(http|https)$")
+if(ZEMBRI_NOTICE_SCHEME STREQUAL "" AND NOT ZEMBRI_RELEASE)
+    set(ZEMBRI_NOTICE_SCHEME http)
+endif()
+if(NOT ZEMBRI_NOTICE_SCHEME MATCHES "^(http|https|)$")
     message(FATAL_ERROR "ZEMBRI_NOTICE_SCHEME must be http or https, not '${ZEMBRI_NOTICE_SCHEME}'")
 endif()
 set(ZEMBRI_PROVIDER_HOST "www.provider.invalid" CACHE STRING "Web-space provider host (rejection marker)")
@@ -47,10 +57,22 @@ zembri_escape(ZEMBRI_ABOUT_TEXT_ESCAPED "${ZEMBRI_ABOUT_TEXT}")
 # The product page the program visits (notice/update_check.h) is the packages' home page.
 set(ZEMBRI_HOMEPAGE "${ZEMBRI_NOTICE_SCHEME}://${ZEMBRI_NOTICE_HOST}/wintrel/zmbr/")
 
-# A release build (scripts/package-windows --release, scripts/package-deb --release) carries the
-# maker's own values only; a development build keeps the placeholders.
-option(ZEMBRI_RELEASE "Refuse the placeholder values of a development build" OFF)
 if(ZEMBRI_RELEASE)
-    zembri_refuse_placeholders(ZEMBRI_NOTICE_HOST ZEMBRI_PROVIDER_HOST ZEMBRI_MAKER_EMAIL
-                               ZEMBRI_APP_ID ZEMBRI_SCREENSHOT_URL)
+    zembri_placeholders(refused ZEMBRI_NOTICE_HOST ZEMBRI_PROVIDER_HOST ZEMBRI_MAKER_EMAIL
+                        ZEMBRI_APP_ID ZEMBRI_SCREENSHOT_URL)
+    if(ZEMBRI_NOTICE_SCHEME STREQUAL "")
+        string(APPEND refused "\n  ZEMBRI_NOTICE_SCHEME is not given: http or https (https is "
+                              "recommended, see README.md)")
+    endif()
+    if(refused)
+        message(FATAL_ERROR "A release needs the maker's own values:${refused}\n"
+                            "Give them with -DNAME=value or in the maker's settings file (docs/developing.md).")
+    endif()
+    if(ZEMBRI_NOTICE_SCHEME STREQUAL "http")
+        message(WARNING "ZEMBRI_NOTICE_SCHEME is http: the version notices and the product page "
+                        "travel unencrypted and unauthenticated, so anyone on the network path "
+                        "between a user and ${ZEMBRI_NOTICE_HOST} (a Wi-Fi, a provider, a proxy) "
+                        "can change the notice's text the program shows and the page it visits. "
+                        "Use https unless the host cannot serve it.")
+    endif()
 endif()

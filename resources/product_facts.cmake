@@ -53,9 +53,9 @@ function(zembri_split_date date prefix)
     set(${prefix}_RFC2822 "${weekday_name}, ${day} ${month_name} ${year} 12:00:00 +0800" PARENT_SCOPE)
 endfunction()
 
-# Stops when any variable still holds a placeholder (a host, address or id under .invalid),
-# naming each.
-function(zembri_refuse_placeholders)
+# Sets OUT to a line for each variable that still holds a placeholder (a host, address or id
+# under .invalid), naming it and its value; to "" when none does.
+function(zembri_placeholders out)
     set(found "")
     foreach(variable IN LISTS ARGN)
         string(TOLOWER "${${variable}}" value)
@@ -63,10 +63,7 @@ function(zembri_refuse_placeholders)
             string(APPEND found "\n  ${variable} is the placeholder '${${variable}}'")
         endif()
     endforeach()
-    if(found)
-        message(FATAL_ERROR "A release needs the maker's own values:${found}\n"
-                            "Give them with -DNAME=value or in the maker's settings file (docs/developing.md).")
-    endif()
+    set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
 # Sets OUT to the about box's text for the maker's NAME, QQ number and E-MAIL and the release
