@@ -256,12 +256,13 @@ class ReleaseInfoTest(unittest.TestCase):
             self.assertIn(f"        {option}", rebuild)
         self.assertIn("export SOURCE_DATE_EPOCH=1740826800  # SRC/debian/changelog's date, "
                       "2025-03-01T11:00:00+00:00", rebuild)
-        self.assertIn("    x86_64-w64-mingw32-strip --strip-unneeded FILE", rebuild)
+        self.assertIn("    SOURCE_DATE_EPOCH=1700000000 x86_64-w64-mingw32-strip --strip-unneeded FILE",
+                      rebuild)
         self.assertIn("    Qt6Core.dll  <- QT/bin/Qt6Core.dll", rebuild)
         self.assertNotIn("NOT IN THIS ARCHIVE", rebuild)
         notice = self.notice(fixture)
         self.assertIn("  Source: zembri-calc-1.0-source/zembri-calc-1.0.tar\n", notice)
-        self.assertIn("stripped them (x86_64-w64-mingw32-strip --strip-unneeded)", notice)
+        self.assertIn("stripped them\n  (x86_64-w64-mingw32-strip --strip-unneeded)", notice)
         self.assertIn("  - zlib 1.3.1: Zlib\n", notice)
         self.assertIn("Licence: LGPL-3.0-only OR GPL-2.0-only OR GPL-3.0-only", notice)
         self.assertNotIn("@", notice.replace("maintainer@", ""))
