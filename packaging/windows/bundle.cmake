@@ -7,7 +7,8 @@
 # BUNDLE_QT_VERSION, BUNDLE_OBJDUMP, BUNDLE_STRIP, BUNDLE_NOTICE_TEMPLATE, BUNDLE_RELEASE_INFO,
 # BUNDLE_REPOSITORY, BUNDLE_PRODUCT_NAME, BUNDLE_PROGRAM_VERSION, BUNDLE_MAKER, BUNDLE_SCHEME,
 # BUNDLE_HOST, BUNDLE_STATIC_RUNTIME (a list of "part|archive": the run-time linked into every PE
-# file), BUNDLE_WORK (a folder of the build for its own use, which keeps the manifest).
+# file), BUNDLE_RELEASE (a release build: a part whose source the archive lacks stops it),
+# BUNDLE_WORK (a folder of the build for its own use, which keeps the manifest).
 cmake_minimum_required(VERSION 3.24)
 set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 
@@ -86,21 +87,31 @@ string(REGEX REPLACE ", $" "" qt_files "${qt_files}")
 string(REGEX REPLACE ", $" "" other_files "${other_files}")
 
 execute_process(COMMAND "${BUNDLE_STRIP}" --strip-all "${BUNDLE_PROGRAM}" COMMAND_ERROR_IS_FATAL ANY)
+# The manifest keeps the command, which the notice and REBUILD.txt state.
+set(strip_dll "${BUNDLE_STRIP}" --strip-unneeded)
 file(GLOB_RECURSE shipped "${root}/*.dll")
 foreach(dll IN LISTS shipped)
-    execute_process(COMMAND "${BUNDLE_STRIP}" --strip-unneeded "${dll}" COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${strip_dll} "${dll}" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 
 # The notice, the licence texts, the bill of materials and the source archive are all made from
 # this manifest (packaging/windows/release-info).
 set(manifest "${BUNDLE_WORK}/bundle.json")
 get_filename_component(program_file "${BUNDLE_PROGRAM}" NAME)
+list(JOIN strip_dll "\", \"" strip_dll)
+if(BUNDLE_RELEASE)
+    set(release true)
+else()
+    set(release false)
+endif()
 file(WRITE "${manifest}" "{
   \"product_name\": \"${BUNDLE_PRODUCT_NAME}\",
   \"version\": \"${BUNDLE_PROGRAM_VERSION}\",
   \"program_file\": \"${program_file}\",
   \"maker\": \"${BUNDLE_MAKER}\",
   \"copyright\": \"${BUNDLE_COPYRIGHT}\",
+  \"release\": ${release},
+  \"strip_dll\": [\"${strip_dll}\"],
   \"scheme\": \"${BUNDLE_SCHEME}\",
   \"host\": \"${BUNDLE_HOST}\",
   \"repository\": \"${BUNDLE_REPOSITORY}\",
