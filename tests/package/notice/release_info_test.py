@@ -23,7 +23,17 @@ import unittest
 
 REPOSITORY = None
 QT_SOURCE = "6.8.2+dfsg-9"
-CATALOGUE_SOURCE = "6.8.2-2"
+MINGW_SOURCE = "12.0.0-5"
+# One patch of ours, as packaging/windows/qt-patches holds them.
+PATCH = """Description: A change of ours
+Last-Update: 2027-01-04
+---
+--- a/src/corelib/a.cpp
++++ b/src/corelib/a.cpp
+@@ -1 +1 @@
+-old
++new
+"""
 # The last entry's trailer is the time windows-qt builds Qt with: 2025-03-01 11:00:00 UTC.
 CHANGELOG = """qt6-base (6.8.2+dfsg-9) unstable; urgency=medium
 
@@ -103,9 +113,9 @@ class Fixture:
 
         self.downloads = os.path.join(root, "downloads")
         os.makedirs(self.downloads)
-        source_package(self.downloads, "qt6-translations", CATALOGUE_SOURCE, "6.8.2", {
-            "qt6-translations_6.8.2.orig.tar.xz": b"translations",
-            f"qt6-translations_{CATALOGUE_SOURCE}.debian.tar.xz": b"packaging"})
+        source_package(self.downloads, "mingw-w64", MINGW_SOURCE, "12.0.0", {
+            "mingw-w64_12.0.0.orig.tar.bz2": b"run-time",
+            f"mingw-w64_{MINGW_SOURCE}.debian.tar.xz": b"packaging"})
 
         # The repository: the script whose options REBUILD.txt states, in one commit.
         self.repo = os.path.join(root, "repo")
@@ -113,6 +123,10 @@ class Fixture:
             os.makedirs(os.path.join(self.repo, "scripts", "lib"), exist_ok=True)
             shutil.copy2(os.path.join(REPOSITORY, "scripts", "lib", name),
                          os.path.join(self.repo, "scripts", "lib", name))
+        patches = os.path.join(self.repo, "packaging", "windows", "qt-patches")
+        os.makedirs(patches)
+        with open(os.path.join(patches, "a-change.patch"), "w", encoding="utf-8") as f:
+            f.write(PATCH)
         git(self.repo, "init", "-q")
         git(self.repo, "add", ".")
         git(self.repo, "commit", "-q", "-m", "fixture")
@@ -126,7 +140,7 @@ class Fixture:
                 "repository": self.repo,
                 "notice_template": os.path.join(REPOSITORY, "packaging", "windows",
                                                 "THIRD-PARTY-NOTICES.txt.in"),
-                "catalogue": "/usr/share/qt6/translations/qtbase_zh_CN.qm",
+                "static_runtime": [["crt", "/usr/x86_64-w64-mingw32/lib/libmingwex.a"]],
                 "qt_prefix": prefix, "qt_version": "6.8.2",
                 "qt_files": {"Qt6Core.dll": os.path.join(prefix, "bin", "Qt6Core.dll")},
                 "other_files": {}}, f)
@@ -141,13 +155,17 @@ class Fixture:
 class ReleaseInfoTest(unittest.TestCase):
     def setUp(self):
         self.ri = load_release_info()
-        # The Debian facts of the fixture's catalogue; nothing is fetched.
-        self.ri.owning_package = lambda path: "qt6-translations-l10n"
-        self.ri.dpkg = lambda fields, package: {
-            "Version": CATALOGUE_SOURCE, "source:Package": "qt6-translations",
-            "source:Version": CATALOGUE_SOURCE, "Built-Using": ""}
-        self.ri.fetch_sources = lambda release, downloads: None
         self.tmp = tempfile.mkdtemp(prefix="release-info-test.")
+        # The Debian facts of the fixture's statically linked run-time; nothing is fetched.
+        copyright_ = os.path.join(self.tmp, "mingw-w64-copyright")
+        with open(copyright_, "w", encoding="utf-8") as f:
+            f.write("Files: *\nLicense: ZPL-2.1\n")
+        self.ri.static_runtime = lambda release: [{
+            "part": "crt", "description": "MinGW-w64's C run-time",
+            "packages": ["mingw-w64-x86-64-dev"], "version": MINGW_SOURCE, "source": "mingw-w64",
+            "source_version": MINGW_SOURCE, "built_using": [], "upstream": "12.0.0",
+            "licence": "ZPL-2.1", "copyright": copyright_}]
+        self.ri.fetch_sources = lambda release, downloads: None
         os.environ["ZEMBRI_IN_WINDOWS_ROOT"] = "1"
         os.environ["SOURCE_DATE_EPOCH"] = "1700000000"
 
@@ -184,7 +202,7 @@ class ReleaseInfoTest(unittest.TestCase):
                               capture_output=True, text=True)
 
     def test_a_missing_source_file_stops_a_release_and_warns_a_development_build(self):
-        lacking = "qt6-translations_6.8.2.orig.tar.xz"
+        lacking = "mingw-w64_12.0.0.orig.tar.bz2"
         for release in (True, False):
             with self.subTest(release=release):
                 fixture = self.fixture(release)
@@ -193,14 +211,14 @@ class ReleaseInfoTest(unittest.TestCase):
                     if release:
                         with self.assertRaises(SystemExit) as stop:
                             self.run_release_info(fixture, step)
-                        self.assertIn(f"qt6-translations {CATALOGUE_SOURCE}: {lacking}",
+                        self.assertIn(f"mingw-w64 {MINGW_SOURCE}: {lacking}",
                                       str(stop.exception.code))
                         self.assertFalse(os.path.exists(fixture.archive))
                     else:
                         warned = self.run_release_info(fixture, step)
                         if step == "source":
                             self.assertIn(f"WARNING: the source archive lacks {lacking} of "
-                                          f"qt6-translations", warned)
+                                          f"mingw-w64", warned)
                 if not release:
                     rebuild = self.member(fixture, "REBUILD.txt").decode()
                     self.assertIn("NOT IN THIS ARCHIVE", rebuild)
@@ -240,9 +258,8 @@ class ReleaseInfoTest(unittest.TestCase):
             "REBUILD.txt", "build-packages.txt", "zembri-calc-1.0.tar",
             f"qt6-base/qt6-base_{QT_SOURCE}.dsc", "qt6-base/qt6-base_6.8.2+dfsg.orig.tar.xz",
             f"qt6-base/qt6-base_{QT_SOURCE}.debian.tar.xz",
-            f"debian/qt6-translations_{CATALOGUE_SOURCE}.dsc",
-            "debian/qt6-translations_6.8.2.orig.tar.xz",
-            f"debian/qt6-translations_{CATALOGUE_SOURCE}.debian.tar.xz"]))
+            f"debian/mingw-w64_{MINGW_SOURCE}.dsc", "debian/mingw-w64_12.0.0.orig.tar.bz2",
+            f"debian/mingw-w64_{MINGW_SOURCE}.debian.tar.xz"]))
         # The program's source is the commit's, as git archive writes it again.
         self.assertEqual(self.member(fixture, "zembri-calc-1.0.tar"),
                          git(fixture.repo, "-c", "tar.umask=0022", "archive", "--format=tar",
@@ -265,15 +282,16 @@ class ReleaseInfoTest(unittest.TestCase):
         self.assertIn("stripped them\n  (x86_64-w64-mingw32-strip --strip-unneeded)", notice)
         self.assertIn("  - zlib 1.3.1: Zlib\n", notice)
         self.assertIn("Licence: LGPL-3.0-only OR GPL-2.0-only OR GPL-3.0-only", notice)
+        self.assertIn("  - 2027-01-04, src/corelib/a.cpp: A change of ours\n", notice)
+        self.assertIn("    Licence: ZPL-2.1 (licenses/mingw-w64/copyright.txt)\n", notice)
         self.assertNotIn("@", notice.replace("maintainer@", ""))
         path = os.path.join(fixture.folder, "THIRD-PARTY-NOTICES.txt")
         checked = self.check_sources(path, fixture.archive)
         self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
 
         # A planted fault: a Source: line names a file the archive lacks, and a part has none.
-        faults = [("debian/qt6-translations_6.8.2.orig.tar.xz",
-                   "debian/qt6-translations_6.8.2.orig.tar.gz",
-                   "zembri-calc-1.0-source/debian/qt6-translations_6.8.2.orig.tar.gz is not in "
+        faults = [("debian/mingw-w64_12.0.0.orig.tar.bz2", "debian/mingw-w64_12.0.0.orig.tar.gz",
+                   "zembri-calc-1.0-source/debian/mingw-w64_12.0.0.orig.tar.gz is not in "
                    "the source archive"),
                   ("  Source: zembri-calc-1.0-source/zembri-calc-1.0.tar\n", "",
                    "the part 'zembri-calc.exe' has no Source: line"),
