@@ -9,6 +9,9 @@ session checks that the main window's cut corners show the desktop behind them a
 the key colour, that nothing says the platform cannot fade the window, that the window moves when
 dragged by its caption, and that a calculator opens and closes back to the main window. SAVE_DIR
 keeps the screenshots of the steps. Every wait is bounded; the processes end with the session.
+PROGRAM_KEEPS_LOADED in the environment names libraries, separated by colons, that the program
+loads at its start and keeps to its end, so that the leak check at its exit still sees what they
+hold.
 """
 import os
 import select
@@ -178,6 +181,14 @@ class Session:
         env = dict(os.environ, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY="wayland-test",
                    XDG_RUNTIME_DIR=self.runtime, HOME=os.path.join(self.work.name, "home"))
         env.pop("DISPLAY", None)
+        keep = os.environ.get("PROGRAM_KEEPS_LOADED")
+        if keep:
+            # Only the program: weston and the tools are not built with the sanitizers. Its
+            # sanitizer runtime no longer comes first, which is harmless for libraries that do
+            # not define the allocation functions.
+            env["LD_PRELOAD"] = ":".join(filter(None, [keep, env.get("LD_PRELOAD")]))
+            env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"),
+                                                         "verify_asan_link_order=0"]))
         self.program = self.start([self.program_path], env, self.program_log)
 
     def stop(self):
