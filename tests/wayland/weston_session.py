@@ -9,6 +9,9 @@ session checks that the main window's cut corners show the desktop behind them a
 the key colour, that nothing says the platform cannot fade the window, that the window moves when
 dragged by its caption, and that a calculator opens and closes back to the main window. SAVE_DIR
 keeps the screenshots of the steps. Every wait is bounded; the processes end with the session.
+PROGRAM_KEEPS_LOADED in the environment names libraries, separated by colons, that the program
+loads at its start and keeps to its end, so that the leak check at its exit still sees what they
+hold.
 """
 import os
 import select
@@ -154,14 +157,38 @@ class Session:
                     "--config=" + ini], env, self.weston_log)
         self.wait_for("weston's socket",
                       lambda: os.path.exists(os.path.join(self.runtime, "wayland-test")))
-        self.rest_pointer()
-        # Its window is mapped and drawn once a screenshot shows the empty desktop.
-        self.wait_for("weston's desktop", lambda: self.shot().bounds() is None)
+        # Its window is mapped and drawn once a screenshot shows the empty desktop, with weston's
+        # pointer at rest below it. Weston may miss the X pointer's first moves, so they are made
+        # again while something else shows.
+        last = {"bounds": None, "synced": None}
+
+        def empty():
+            last["bounds"] = self.shot().bounds()
+            if last["synced"] is not None and last["bounds"] is None:
+                return True
+            if last["synced"] is None or time.monotonic() - last["synced"] > 1:
+                self.sync_pointer()
+                last["synced"] = time.monotonic()
+            return False
+
+        try:
+            self.wait_for("weston's desktop", empty)
+        except Failed as failure:
+            raise Failed("{}: the screen shows something at {} (left, top, width, height), "
+                         "weston's pointer or a window".format(failure, last["bounds"])) from None
 
     def start_program(self):
         env = dict(os.environ, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY="wayland-test",
                    XDG_RUNTIME_DIR=self.runtime, HOME=os.path.join(self.work.name, "home"))
         env.pop("DISPLAY", None)
+        keep = os.environ.get("PROGRAM_KEEPS_LOADED")
+        if keep:
+            # Only the program: weston and the tools are not built with the sanitizers. Its
+            # sanitizer runtime no longer comes first, which is harmless for libraries that do
+            # not define the allocation functions.
+            env["LD_PRELOAD"] = ":".join(filter(None, [keep, env.get("LD_PRELOAD")]))
+            env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"),
+                                                         "verify_asan_link_order=0"]))
         self.program = self.start([self.program_path], env, self.program_log)
 
     def stop(self):
@@ -191,6 +218,18 @@ class Session:
     def xdotool(self, *arguments):
         subprocess.run(["xdotool", *map(str, arguments)], env=self.x_env(), check=True,
                        timeout=WAIT_S)
+
+    def sync_pointer(self):
+        """Brings weston's pointer to the X pointer, then both to rest.
+
+        Weston's X backend moves its pointer by the X pointer's moves, within its output, from
+        where each happened to stand: an unknown offset. A move to the far corner takes weston's
+        pointer to that corner or short of it, a move back to the origin then takes it to the
+        origin; from there both move alike.
+        """
+        self.xdotool("mousemove", WIDTH * self.scale - 1, (HEIGHT + PANEL) * self.scale - 1)
+        self.xdotool("mousemove", 0, 0)
+        self.rest_pointer()
 
     def rest_pointer(self):
         # On the panel's bottom row, below the screenshots and where weston places no window.
