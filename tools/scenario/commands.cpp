@@ -135,8 +135,13 @@ void require_usable(const NamedControl& c) {
         fail(c.name + " is disabled");
 }
 
+// Qt's own notion of the active window, set whatever the window system allows: a scenario's keys
+// must reach the window it names. Qt 6.5 deprecates this for activateWindow(), which only asks.
 void activate(ModelWindow* window) {
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     QApplication::setActiveWindow(window);
+    QT_WARNING_POP
 }
 
 void send_text_key(QWidget* target, QChar character) {
