@@ -7,8 +7,9 @@
 # BUNDLE_QT_VERSION, BUNDLE_OBJDUMP, BUNDLE_STRIP, BUNDLE_NOTICE_TEMPLATE, BUNDLE_RELEASE_INFO,
 # BUNDLE_REPOSITORY, BUNDLE_PRODUCT_NAME, BUNDLE_PROGRAM_VERSION, BUNDLE_MAKER, BUNDLE_SCHEME,
 # BUNDLE_HOST, BUNDLE_STATIC_RUNTIME (a list of "part|archive": the run-time linked into every PE
-# file), BUNDLE_RELEASE (a release build: a part whose source the archive lacks stops it),
-# BUNDLE_WORK (a folder of the build for its own use, which keeps the manifest).
+# file), BUNDLE_INSTALLER_TOOL (makensis, whose stub the installer and uninstaller are),
+# BUNDLE_RELEASE (a release build: a part whose source the archive lacks stops it), BUNDLE_WORK
+# (a folder of the build for its own use, which keeps the manifest).
 cmake_minimum_required(VERSION 3.24)
 set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 
@@ -120,7 +121,8 @@ file(WRITE "${manifest}" "{
   \"qt_version\": \"${BUNDLE_QT_VERSION}\",
   \"qt_files\": {${qt_files}},
   \"other_files\": {${other_files}},
-  \"static_runtime\": [${static_runtime}]
+  \"static_runtime\": [${static_runtime}],
+  \"installer_tool\": \"${BUNDLE_INSTALLER_TOOL}\"
 }
 ")
 execute_process(COMMAND "${BUNDLE_RELEASE_INFO}" bundle "${manifest}" "${root}"
