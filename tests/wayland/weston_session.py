@@ -399,8 +399,10 @@ def main():
         if os.path.exists(session.program_log):
             with open(session.program_log, errors="replace") as log:
                 said = log.read()
-        with open(session.weston_log, errors="replace") as log:
-            weston_said = log.read()
+        weston_said = ""
+        if os.path.exists(session.weston_log):
+            with open(session.weston_log, errors="replace") as log:
+                weston_said = log.read()
         session.stop()
     failed = sum(1 for _, problem in results if problem)
     if failed:
