@@ -5,10 +5,10 @@ usage: weston_session.py SCALE PROGRAM LAYOUT [SAVE_DIR]
 
 LAYOUT is the helper that prints the main window's layout. The X server shows weston's output
 pixel for pixel, so an X screenshot is what the Wayland client shows and X input reaches it. The
-session checks that the main window's cut corners show the desktop behind them and no pixel of
-the key colour, that nothing says the platform cannot fade the window, that the window moves when
-dragged by its caption, and that a calculator opens and closes back to the main window. SAVE_DIR
-keeps the screenshots of the steps. Every wait is bounded; the processes end with the session.
+session checks that the main window fades in, that its cut corners show the desktop behind them
+and no pixel of the key colour, that nothing says the platform cannot fade the window, that the
+window moves when dragged by its caption, and that a calculator opens and closes back to the main
+window. SAVE_DIR keeps the screenshots of the steps. Every wait is bounded; the processes end with the session.
 PROGRAM_KEEPS_LOADED in the environment names libraries, separated by colons, that the program
 loads at its start and keeps to its end, so that the leak check at its exit still sees what they
 hold.
@@ -25,7 +25,7 @@ PANEL = 32  # the height of weston's panel below it, where the pointer rests out
 BACKGROUND = (0x33, 0x66, 0x99)
 WAIT_S = 30
 POLL_S = 0.2
-STEADY_SHOTS = 3  # equal screenshots in a row: the window has stopped changing
+STEADY_S = 0.4  # a screen unchanged this long has stopped changing
 
 WESTON_INI = """[core]
 idle-time=0
@@ -235,7 +235,7 @@ class Session:
         # On the panel's bottom row, below the screenshots and where weston places no window.
         self.xdotool("mousemove", WIDTH * self.scale // 2, (HEIGHT + PANEL) * self.scale - 1)
 
-    def wait_for(self, what, condition):
+    def wait_for(self, what, condition, pause=POLL_S):
         deadline = time.monotonic() + WAIT_S
         while time.monotonic() < deadline:
             if self.program and self.program.poll() is not None:
@@ -243,27 +243,32 @@ class Session:
                     self.program.returncode, what))
             if condition():
                 return
-            time.sleep(POLL_S)
+            time.sleep(pause)
         raise Failed("no {} within {} s".format(what, WAIT_S))
 
-    def steady(self, what, accept, name, blinks=False):
+    def steady(self, what, accept, name, blinks=False, levels=None):
         """The first screenshot, after the screen has stopped changing, whose bounds `accept`.
-        Where a text cursor `blinks`, only the bounds have to stop changing."""
-        recent = []
+        Where a text cursor `blinks`, only the bounds have to stop changing. Given `levels`, the
+        screenshots follow each other as fast as they come, and the list gains the brightness
+        (the sum of all bytes) of each one that differs from the one before."""
+        last = {"seen": None, "since": 0.0, "shot": None}
 
         def settled():
-            recent.append(self.shot())
-            del recent[:-STEADY_SHOTS]
-            seen = [shot.bounds() if blinks else shot.data for shot in recent]
-            return (len(recent) == STEADY_SHOTS and seen.count(seen[-1]) == STEADY_SHOTS and
-                    accept(recent[-1].bounds()))
+            shot, now = self.shot(), time.monotonic()
+            seen = shot.bounds() if blinks else shot.data
+            if seen != last["seen"]:
+                last.update(seen=seen, since=now)
+                if levels is not None:
+                    levels.append(sum(shot.data))
+            last["shot"] = shot
+            return now - last["since"] >= STEADY_S and accept(shot.bounds())
 
-        self.wait_for(what, settled)
+        self.wait_for(what, settled, 0 if levels is not None else POLL_S)
         if self.save_dir:
             self.shots_saved += 1
-            recent[-1].save(os.path.join(self.save_dir,
-                                         "{}x-{}-{}.ppm".format(self.scale, self.shots_saved, name)))
-        return recent[-1]
+            last["shot"].save(os.path.join(
+                self.save_dir, "{}x-{}-{}.ppm".format(self.scale, self.shots_saved, name)))
+        return last["shot"]
 
     def on_desktop(self, bounds):
         """An X position on weston's desktop away from the window at `bounds`."""
@@ -299,6 +304,20 @@ def run(session, layout):
     def shows_main(bounds):
         return bounds is not None and bounds[2:] == size
 
+    def fades_in(levels):
+        # Every screen between the empty desktop and the window lies between the two, each
+        # nearer the window than the one before.
+        desktop, window = levels[0], levels[-1]
+        between = levels[1:-1]
+        if not between:
+            return "no screen between the empty desktop and the window"
+        towards = sorted(between, reverse=window < desktop)
+        if between != towards or not min(desktop, window) < min(between) <= max(between) < max(
+                desktop, window):
+            return "the screens between the desktop ({}) and the window ({}) do not go from one " \
+                   "to the other: {}".format(desktop, window, between)
+        return None
+
     def cut_corners(shot, bounds):
         left, top, width, height = bounds
         corners = [(left, top), (left + width - 1, top), (left, top + height - 1),
@@ -315,9 +334,12 @@ def run(session, layout):
     session.start_weston()
     session.start_program()
 
-    shot = session.steady("main window of {}x{} pixels".format(*size), shows_main, "main")
+    levels = []
+    shot = session.steady("main window of {}x{} pixels".format(*size), shows_main, "main",
+                          levels=levels)
     bounds = shot.bounds()
     check("the main window's corners show the desktop", cut_corners(shot, bounds))
+    check("the main window fades in", fades_in(levels))
 
     # Drag by the caption towards the middle of the screen, in steps as a hand does.
     start = session.at(bounds, layout["caption"])
