@@ -348,8 +348,12 @@ def run(session, layout):
     session.xdotool("mousemove", *start)
     time.sleep(POLL_S)  # the window learns the pointer has entered it before the press
     session.xdotool("mousedown", 1)
+    # weston starts moving the window only once the program has asked it to, after the press
+    # reached it: moves before then are lost, and after the release the request is refused.
     for i in range(1, 4):
+        time.sleep(POLL_S)
         session.xdotool("mousemove", start[0] + i * step[0], start[1] + i * step[1])
+    time.sleep(POLL_S)
     session.xdotool("mouseup", 1)
     session.rest_pointer()
     moved = (bounds[0] + 3 * step[0], bounds[1] + 3 * step[1])
