@@ -251,6 +251,7 @@ void ModelWindow::set_background(ScaledPicture picture) {
 void ModelWindow::set_shape(ScaledPicture picture, QColor key) {
     shape_picture_ = std::move(picture);
     shape_key_ = key.rgb();
+    shape_ratio_ = 0; // not cut yet
     translucent_for_effects();
     apply_shape();
 }
@@ -259,8 +260,11 @@ void ModelWindow::apply_shape() {
     if (shape_picture_.isNull())
         return;
     const qreal ratio = devicePixelRatioF();
-    device_shape_ = shape_of(shape_picture_.at(ratio), shape_key_);
-    shape_ratio_ = ratio;
+    // Showing the window applies the shape again, mostly at the ratio it was already cut for.
+    if (!qFuzzyCompare(ratio, shape_ratio_)) {
+        device_shape_ = shape_of(shape_picture_.at(ratio), shape_key_);
+        shape_ratio_ = ratio;
+    }
     // Qt paints a widget only inside its mask: it holds every pixel the shape shows even in part.
     // On Wayland the mask is only where the window takes input.
     setMask(covering_pixels(device_shape_, ratio));
