@@ -8,7 +8,8 @@ pixel for pixel, so an X screenshot is what the Wayland client shows and X input
 session checks that the main window fades in, that its cut corners show the desktop behind them
 and no pixel of the key colour, that nothing says the platform cannot fade the window, that the
 window moves when dragged by its caption, and that a calculator opens and closes back to the main
-window. SAVE_DIR keeps the screenshots of the steps. Every wait is bounded; the processes end with the session.
+window. SAVE_DIR keeps the screenshots of the steps. Every wait is bounded; the processes end with
+the session.
 PROGRAM_KEEPS_LOADED in the environment names libraries, separated by colons, that the program
 loads at its start and keeps to its end, so that the leak check at its exit still sees what they
 hold.
@@ -282,6 +283,14 @@ class Session:
         return bounds[0] + point[0] * self.scale, bounds[1] + point[1] * self.scale
 
 
+def read_log(path):
+    """What a process wrote to its log; nothing when it never started."""
+    if not os.path.exists(path):
+        return ""
+    with open(path, errors="replace") as log:
+        return log.read()
+
+
 def read_layout(helper):
     facts = {}
     for line in subprocess.run([helper], capture_output=True, text=True,
@@ -398,8 +407,7 @@ def run(session, layout):
     except subprocess.TimeoutExpired:
         check("the exit tile ends the program", "still running after {} s".format(WAIT_S))
 
-    with open(session.program_log, errors="replace") as log:
-        said = log.read()
+    said = read_log(session.program_log)
     unsupported = [line for line in said.splitlines() if "does not support" in line]
     check("the program says nothing is unsupported",
           "{} such lines, the first: {}".format(len(unsupported), unsupported[0])
@@ -415,20 +423,14 @@ def main():
     if save_dir:
         os.makedirs(save_dir, exist_ok=True)
     session = Session(scale, program, save_dir)
-    said = ""
     try:
         results = run(session, read_layout(helper))
     except Failed as failure:
         results = [("the session", str(failure))]
         print("FAIL the session:", failure)
     finally:
-        if os.path.exists(session.program_log):
-            with open(session.program_log, errors="replace") as log:
-                said = log.read()
-        weston_said = ""
-        if os.path.exists(session.weston_log):
-            with open(session.weston_log, errors="replace") as log:
-                weston_said = log.read()
+        said = read_log(session.program_log)
+        weston_said = read_log(session.weston_log)
         session.stop()
     failed = sum(1 for _, problem in results if problem)
     if failed:
